@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "table/deck.h"
+#include "table/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vorkel.png")));
+
+    ClockSeededReals random;
+    Form1 game(random);
+    game.show();
+    return QApplication::exec();
+}
