@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "designunits.h"
 
+#include <QStringList>
+
 QFont designFont(int pixelSize, QFont::Weight weight)
 {
     static const bool substitutesInstalled = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("DejaVu Sans")});
+                                   QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                               QStringLiteral("DejaVu Sans")});
         return true;
     }();
     Q_UNUSED(substitutesInstalled);

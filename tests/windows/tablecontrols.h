@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "table/cardplace.h"
+#include "table/form1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+// The game window's controls, found by the names the window gives them.
+struct TableControls {
+    explicit TableControls(Form1 &form)
+        : form(form)
+        , command1(find<QPushButton>("Command1"))
+        , command2(find<QPushButton>("Command2"))
+        , bar(find<QScrollBar>("VScroll1"))
+        , bet(find<QLabel>("Label1(0)"))
+        , money(find<QLabel>("Label1(1)"))
+        , message(find<QLabel>("Message"))
+    {
+    }
+
+    template <typename T>
+    T *find(const char *name) const
+    {
+        auto *child = form.findChild<T *>(QLatin1String(name));
+        if (!child)
+            qFatal("no control named %s", name);
+        return child;
+    }
+
+    CardPlace *picture(int number) const { return find<CardPlace>(qPrintable(QStringLiteral("Picture%1").arg(number))); }
+    QAction *menu(const char *name) const { return find<QAction>(name); }
+    QPixmap cardPicture(int index) const
+    {
+        return find<QLabel>(qPrintable(QStringLiteral("Card(%1)").arg(index)))->pixmap();
+    }
+
+    void click(QWidget *widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
+    void setBet(int bet) const { bar->setValue(10 - bet); }
+    QColor messageColour() const { return message->palette().color(QPalette::WindowText); }
+
+    Form1 &form;
+    QPushButton *command1;
+    QPushButton *command2;
+    QScrollBar *bar;
+    QLabel *bet;
+    QLabel *money;
+    QLabel *message;
+};
