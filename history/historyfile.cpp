@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "historyfile.h"
+
+#include "historyplace.h"
+#include "historytext.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+QString historyFilePath(const TopFiveTable &table)
+{
+    return QFile::decodeName(QByteArray::fromStdString(table.HistoryDir + HistoryFileName));
+}
+
+std::optional<HistoryFileProblem> LoadTopFive(TopFiveTable &table)
+{
+    table.HistoryDir = chooseHistoryDir(historyPlaces());
+    std::optional<HistoryFileProblem> problem;
+    if (historyFileListed(table.HistoryDir)) {
+        QFile file(historyFilePath(table));
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            readHistoryText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), table);
+        else
+            problem = HistoryFileProblem{file.fileName(), file.errorString()};
+    }
+    deriveTopScores(table);
+    return problem;
+}
+
+std::optional<HistoryFileProblem> SaveTopFive(const TopFiveTable &table)
+{
+    const std::string text = historyText(table);
+    // Unbuffered: a buffered file is written out only when it closes inside
+    // commit(), and Qt 6.4 lets commit() put a file cut short by a full disk
+    // in the old one's place. Written here, a short write is seen before the
+    // commit, and writing on after it gives the system's reason.
+    QSaveFile file(historyFilePath(table));
+    bool whole = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (std::size_t done = 0; whole && done < text.size();) {
+        const qint64 count = file.write(text.data() + done, static_cast<qint64>(text.size() - done));
+        whole = count > 0;
+        done += static_cast<std::size_t>(std::max<qint64>(count, 0));
+    }
+    if (whole && file.commit())
+        return std::nullopt;
+    return HistoryFileProblem{file.fileName(), file.errorString()};
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "historyplace.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+bool existsAsFolderOrFile(const std::string &path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return std::filesystem::is_directory(status) || std::filesystem::is_regular_file(status);
+}
+
+std::string asFolder(std::string path)
+{
+    if (!path.ends_with('/'))
+        path += '/';
+    return path;
+}
+
+} // namespace
+
+HistoryPlaces historyPlaces()
+{
+    HistoryPlaces places;
+    // A relative XDG_CONFIG_HOME is invalid by the desktop's own rules and is
+    // ignored, as other programs ignore it.
+    const std::string configHome = environment("XDG_CONFIG_HOME");
+    if (configHome.starts_with('/'))
+        places.probed[0] = configHome;
+    const std::string home = environment("HOME");
+    if (!home.empty()) {
+        places.probed[1] = asFolder(home) + ".config";
+        places.probed[2] = home;
+    }
+    std::error_code error;
+    const std::filesystem::path startFolder = std::filesystem::current_path(error);
+    places.fallback = error ? std::string(".") : startFolder.string();
+    return places;
+}
+
+std::string chooseHistoryDir(const HistoryPlaces &places)
+{
+    for (const std::string &candidate : places.probed) {
+        if (!candidate.empty() && existsAsFolderOrFile(candidate))
+            return asFolder(candidate);
+    }
+    return asFolder(places.fallback);
+}
+
+bool historyFileListed(const std::string &historyDir)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(historyDir, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename() == HistoryFileName && entry->is_regular_file(error))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "history/historyplace.h"
+#include "temporaryhome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A temporary folder and home of its own for each test, and the working
+// folder put back afterwards.
+class HistoryPlaceTest : public testing::Test {
+protected:
+    void TearDown() override { fs::current_path(startFolder); }
+
+    std::string folder(const std::string &name) const
+    {
+        fs::create_directories(root() / name);
+        return (root() / name).string();
+    }
+
+    std::string plainFile(const std::string &name) const
+    {
+        std::ofstream(root() / name) << "x";
+        return (root() / name).string();
+    }
+
+    std::string missing(const std::string &name) const { return (root() / name).string(); }
+
+private:
+    fs::path root() const { return fs::path(QFile::encodeName(home.root()).toStdString()); }
+
+    TemporaryHome home;
+    const fs::path startFolder = fs::current_path();
+};
+
+TEST_F(HistoryPlaceTest, TakesTheFirstProbedPlaceThatExists)
+{
+    const std::string first = folder("first");
+    const std::string second = folder("second");
+    const std::string third = folder("third");
+    const std::string fallback = folder("fallback");
+
+    EXPECT_EQ(chooseHistoryDir({{first, second, third}, fallback}), first + "/");
+    EXPECT_EQ(chooseHistoryDir({{missing("gone"), second, third}, fallback}), second + "/");
+    EXPECT_EQ(chooseHistoryDir({{missing("gone"), missing("gone too"), third}, fallback}), third + "/");
+    EXPECT_EQ(chooseHistoryDir({{"", "", third}, fallback}), third + "/");
+}
+
+TEST_F(HistoryPlaceTest, FallsBackWithoutAProbeWhenNoneExists)
+{
+    EXPECT_EQ(chooseHistoryDir({{missing("a"), "", missing("c")}, missing("never made")}),
+              missing("never made") + "/");
+}
+
+TEST_F(HistoryPlaceTest, APlainFileCountsAsAPlace)
+{
+    const std::string file = plainFile("config");
+    EXPECT_EQ(chooseHistoryDir({{file, folder("second"), ""}, folder("fallback")}), file + "/");
+}
+
+TEST_F(HistoryPlaceTest, FolderThatAlreadyEndsWithASlashKeepsOne)
+{
+    EXPECT_EQ(chooseHistoryDir({{"/", "", ""}, "."}), "/");
+}
+
+TEST_F(HistoryPlaceTest, LinuxPlacesComeFromTheEnvironment)
+{
+    qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+    qputenv("HOME", "/home/anna");
+    fs::current_path(folder("start"));
+
+    const HistoryPlaces places = historyPlaces();
+
+    EXPECT_EQ(places.probed, (std::array<std::string, 3>{"/somewhere/config", "/home/anna/.config", "/home/anna"}));
+    EXPECT_EQ(places.fallback, fs::current_path().string());
+}
+
+TEST_F(HistoryPlaceTest, RelativeOrMissingVariablesGiveNoCandidate)
+{
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    qunsetenv("HOME");
+    EXPECT_EQ(historyPlaces().probed, (std::array<std::string, 3>{"", "", ""}));
+
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "/");
+    EXPECT_EQ(historyPlaces().probed, (std::array<std::string, 3>{"", "/.config", "/"}));
+}
+
+TEST_F(HistoryPlaceTest, OnlyTheExactNameOfAPlainFileIsListed)
+{
+    const std::string dir = folder("dir") + "/";
+    EXPECT_FALSE(historyFileListed(dir));
+
+    std::ofstream(dir + "DRAVIK.INI") << "x";
+    std::ofstream(dir + "dravik.ini.bak") << "x";
+    EXPECT_FALSE(historyFileListed(dir));
+
+    fs::create_directory(dir + "dravik.ini");
+    EXPECT_FALSE(historyFileListed(dir));
+
+    fs::remove(dir + "dravik.ini");
+    std::ofstream(dir + "dravik.ini") << "x";
+    EXPECT_TRUE(historyFileListed(dir));
+}
+
+TEST_F(HistoryPlaceTest, AFolderThatCannotBeListedHoldsNoFile)
+{
+    EXPECT_FALSE(historyFileListed(missing("gone") + "/"));
+    EXPECT_FALSE(historyFileListed(plainFile("plain") + "/"));
+}
+
+} // namespace
