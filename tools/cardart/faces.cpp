@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "faces.h"
+
+#include "canvas.h"
+#include "courts.h"
+#include "glyphs.h"
+#include "suitshapes.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+// The pip grid: three columns, and rows chosen so that every pip of the
+// lower half is the 180-degree image of one in the upper half.
+constexpr int LeftColumn = 16;
+constexpr int MiddleColumn = (CardWidth - PipWidth) / 2;
+constexpr int RightColumn = CardWidth - PipWidth - LeftColumn;
+constexpr int TopRow = 9;
+constexpr int BottomRow = CardHeight - PipHeight - TopRow;
+constexpr int CentreRow = (CardHeight - PipHeight) / 2;
+constexpr int UpperQuarterRow = TopRow + (BottomRow - TopRow) / 3;
+constexpr int LowerQuarterRow = CardHeight - PipHeight - UpperQuarterRow;
+constexpr int UpperSeventhRow = (TopRow + CentreRow + 1) / 2;
+constexpr int LowerSeventhRow = CardHeight - PipHeight - UpperSeventhRow;
+constexpr int UpperTenthRow = (TopRow + UpperQuarterRow + 1) / 2;
+constexpr int LowerTenthRow = CardHeight - PipHeight - UpperTenthRow;
+
+std::vector<QPoint> pipPlaces(int rank)
+{
+    const QPoint top(MiddleColumn, TopRow), bottom(MiddleColumn, BottomRow),
+        centre(MiddleColumn, CentreRow);
+    const std::vector<QPoint> corners = {{LeftColumn, TopRow}, {RightColumn, TopRow},
+                                         {LeftColumn, BottomRow}, {RightColumn, BottomRow}};
+    const std::vector<QPoint> sides = {{LeftColumn, CentreRow}, {RightColumn, CentreRow}};
+    const std::vector<QPoint> quarters = {{LeftColumn, UpperQuarterRow}, {RightColumn, UpperQuarterRow},
+                                          {LeftColumn, LowerQuarterRow}, {RightColumn, LowerQuarterRow}};
+    auto join = [](std::vector<QPoint> places, const std::vector<QPoint> &more) {
+        places.insert(places.end(), more.begin(), more.end());
+        return places;
+    };
+    switch (rank) {
+    case 2: return {top, bottom};
+    case 3: return {top, centre, bottom};
+    case 4: return corners;
+    case 5: return join(corners, {centre});
+    case 6: return join(corners, sides);
+    case 7: return join(join(corners, sides), {{MiddleColumn, UpperSeventhRow}});
+    case 8:
+        return join(join(corners, sides),
+                    {{MiddleColumn, UpperSeventhRow}, {MiddleColumn, LowerSeventhRow}});
+    case 9: return join(join(corners, quarters), {centre});
+    case 10:
+        return join(join(corners, quarters),
+                    {{MiddleColumn, UpperTenthRow}, {MiddleColumn, LowerTenthRow}});
+    }
+    return {};
+}
+
+void drawPips(QImage &card, const CardFace &face)
+{
+    for (QPoint place : pipPlaces(face.rank)) {
+        // Pips below the middle are printed upside down, as on a real deck.
+        const bool lower = place.y() > CentreRow;
+        if (lower) {
+            const QPoint turned(CardWidth - PipWidth - place.x(), CardHeight - PipHeight - place.y());
+            stamp(card, pip(face.suit), turned, inkOf(face.suit), Turn::UpsideDown);
+        } else {
+            stamp(card, pip(face.suit), place, inkOf(face.suit));
+        }
+    }
+}
+
+void drawCornerIndex(QImage &card, const CardFace &face, Turn turn)
+{
+    constexpr int indexCentre = 8;
+    constexpr int rankTop = 4;
+    constexpr int suitTop = 15;
+    const PixelRows &rank = rankGlyph(face.rank);
+    const PixelRows &suit = cornerSuit(face.suit);
+    const QRgb ink = inkOf(face.suit);
+    stamp(card, rank, {indexCentre - (rowsWidth(rank) + 1) / 2, rankTop}, ink, turn);
+    stamp(card, suit, {indexCentre - (rowsWidth(suit) + 1) / 2, suitTop}, ink, turn);
+}
+
+void drawAce(QImage &card, Suit suit)
+{
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    if (suit != Suit::Spade) {
+        constexpr int width = 27;
+        constexpr int height = 30;
+        const QRectF box((CardWidth - width) / 2.0, (CardHeight - height) / 2.0, width, height);
+        painter.setBrush(QColor(inkOf(suit)));
+        painter.drawPath(suitPath(suit, box));
+        return;
+    }
+    // The ace of spades carries the deck's one large ornamented sign.
+    constexpr int width = 45;
+    constexpr int height = 54;
+    const QRectF box((CardWidth - width) / 2.0, (CardHeight - height) / 2.0, width, height);
+    painter.setBrush(QColor(Colours::Black));
+    painter.drawPath(suitPath(Suit::Spade, box));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(Colours::White), 1.2));
+    painter.drawPath(suitPath(Suit::Spade, box.adjusted(5, 6, -5, -6)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Colours::White));
+    painter.drawEllipse(QPointF(CardWidth / 2.0, box.top() + height * 0.52), 3.0, 3.0);
+}
+
+}
+
+QRgb inkOf(Suit suit) { return isRed(suit) ? Colours::Red : Colours::Black; }
+
+QImage drawFace(const CardFace &face)
+{
+    QImage card = blankCard(Colours::White);
+    drawCornerIndex(card, face, Turn::Upright);
+    drawCornerIndex(card, face, Turn::UpsideDown);
+    if (face.rank == Ace)
+        drawAce(card, face.suit);
+    else if (face.rank <= Ten)
+        drawPips(card, face);
+    else
+        drawCourt(card, face);
+    return card;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "canvas.h"
+#include "cardface.h"
+
+// Hand-set pixel glyphs, so the indices stay sharp at the cards' real size
+// and do not depend on which fonts a machine has.
+
+// The rank as printed in a card's corner: A, 2 to 10, J, Q, K; 9 rows high.
+const PixelRows &rankGlyph(int rank);
+
+// The small suit sign under the rank in a corner.
+const PixelRows &cornerSuit(Suit suit);
+
+// The suit sign of the pips on the number cards: 11 x 12 cells.
+const PixelRows &pip(Suit suit);
+constexpr int PipWidth = 11;
+constexpr int PipHeight = 12;
