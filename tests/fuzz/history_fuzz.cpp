@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "history/historytext.h"
+#include "history/moneytext.h"
+#include "table/rules.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// The table as the game reads it back after saving it.
+TopFiveTable reloaded(const TopFiveTable &table)
+{
+    TopFiveTable again;
+    again.HistoryDir = table.HistoryDir;
+    readHistoryText(historyText(table), again);
+    deriveTopScores(again);
+    return again;
+}
+
+} // namespace
+
+// The input is read as a money line and as a whole history file; every table
+// read must save and read back unchanged, and so must the table after the
+// input itself is recorded as a name.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+
+    const std::int16_t money = moneyFromText(bytes);
+    check(moneyFromText(signedNumberText(money)) == money);
+
+    TopFiveTable table;
+    readHistoryText(bytes, table);
+    deriveTopScores(table);
+    check(reloaded(table) == table);
+
+    if (table.TopScores[5] < std::numeric_limits<std::int16_t>::max()) {
+        InsertResult(table, bytes, static_cast<std::int16_t>(table.TopScores[5] + 1));
+        check(reloaded(table) == table);
+    }
+    return 0;
+}
