@@ -50,7 +50,8 @@ HandScore scoreThreeCards(CardCodes first, CardCodes second, CardCodes third);
 
 // Scores both hands of a dealt table: decides the dealer's natural and third
 // card, then writes the points and the rates of both sides. The player's third
-// card counts when PlayerPicked is set. Only ever sets the dealer's flags.
+// card counts when PlayerPicked is set. It sets the dealer's flags only ever
+// to true and relies on a new hand having cleared them.
 void scoreBothHands(TableState &table);
 
 // What the player may do once the first two cards are open.
