@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "deck.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 
