@@ -196,6 +196,7 @@ void Form1::buildControls()
         cardPlace->setFocusPolicy(Qt::NoFocus);
     setTabOrder(VScroll1, Command1);
     setTabOrder(Command1, Command2);
+    Command1->setFocus();
 }
 
 void Form1::showFace(int number)
