@@ -84,31 +84,58 @@ void drawCornerIndex(QImage &card, const CardFace &face, Turn turn)
     stamp(card, suit, {indexCentre - (rowsWidth(suit) + 1) / 2, suitTop}, ink, turn);
 }
 
+// The ace of spades carries the deck's one large ornamented sign: a white
+// inlay following the blade, a small spade at its heart and scrolls
+// curling away from the foot.
+void drawAceOfSpades(QPainter &painter)
+{
+    constexpr double width = 41;
+    constexpr double height = 50;
+    constexpr double centre = CardWidth / 2.0;
+    const QRectF box(centre - width / 2, (CardHeight - height) / 2.0, width, height);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Colours::Black));
+    painter.drawPath(suitPath(Suit::Spade, box));
+
+    QTransform upsideDown;
+    upsideDown.translate(0, 2 * box.top() + 0.74 * height);
+    upsideDown.scale(1, -1);
+    const QRectF inlay(box.left() + 4.5, box.top() + 4, width - 9, 0.74 * height - 9);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(Colours::White), 1.3));
+    painter.drawPath(upsideDown.map(suitPath(Suit::Heart, inlay)));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Colours::White));
+    painter.drawPath(suitPath(Suit::Spade, QRectF(centre - 5.5, box.top() + 15, 11, 13)));
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(Colours::Black), 1.4, Qt::SolidLine, Qt::RoundCap));
+    const double foot = box.bottom() - 1;
+    for (int side : {-1, 1}) {
+        QPainterPath scroll;
+        scroll.moveTo(centre + side * 9, foot);
+        scroll.cubicTo(centre + side * 17, foot, centre + side * 21, foot - 4, centre + side * 20, foot - 8);
+        scroll.cubicTo(centre + side * 19, foot - 11, centre + side * 15, foot - 11, centre + side * 15, foot - 8);
+        scroll.cubicTo(centre + side * 15, foot - 6, centre + side * 17, foot - 5, centre + side * 18, foot - 7);
+        painter.drawPath(scroll);
+    }
+}
+
 void drawAce(QImage &card, Suit suit)
 {
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    if (suit != Suit::Spade) {
-        constexpr int width = 27;
-        constexpr int height = 30;
-        const QRectF box((CardWidth - width) / 2.0, (CardHeight - height) / 2.0, width, height);
-        painter.setBrush(QColor(inkOf(suit)));
-        painter.drawPath(suitPath(suit, box));
+    if (suit == Suit::Spade) {
+        drawAceOfSpades(painter);
         return;
     }
-    // The ace of spades carries the deck's one large ornamented sign.
-    constexpr int width = 45;
-    constexpr int height = 54;
+    constexpr int width = 27;
+    constexpr int height = 30;
     const QRectF box((CardWidth - width) / 2.0, (CardHeight - height) / 2.0, width, height);
-    painter.setBrush(QColor(Colours::Black));
-    painter.drawPath(suitPath(Suit::Spade, box));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(Colours::White), 1.2));
-    painter.drawPath(suitPath(Suit::Spade, box.adjusted(5, 6, -5, -6)));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(Colours::White));
-    painter.drawEllipse(QPointF(CardWidth / 2.0, box.top() + height * 0.52), 3.0, 3.0);
+    painter.setBrush(QColor(inkOf(suit)));
+    painter.drawPath(suitPath(suit, box));
 }
 
 }

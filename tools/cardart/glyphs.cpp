@@ -182,8 +182,9 @@ const std::array<PixelRows, 4> cornerSuits = {{
     },
     {
         "..XXX..",
+        ".XXXXX.",
         "..XXX..",
-        "XX.X.XX",
+        "XXXXXXX",
         "XXXXXXX",
         "XX.X.XX",
         "...X...",
