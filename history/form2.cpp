@@ -147,9 +147,9 @@ void Form2::showRows()
     }
 }
 
-void Form2::reportProblem(const QString &what, const HistoryFileProblem &problem)
+void Form2::reportProblem(const QString &message, const HistoryFileProblem &problem)
 {
-    QMessageBox box(QMessageBox::Critical, ErrorTitle, what.arg(problem.file, problem.reason), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, ErrorTitle, message.arg(problem.file, problem.reason), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -31,7 +31,7 @@ protected:
 private:
     void buildControls();
     void showRows();
-    void reportProblem(const QString &what, const HistoryFileProblem &problem);
+    void reportProblem(const QString &message, const HistoryFileProblem &problem);
 
     // Event handlers.
     void Form_Load();
