@@ -33,6 +33,17 @@ void stamp(QImage &image, const PixelRows &rows, QPoint topLeft, QRgb ink, Turn 
     }
 }
 
+void paint(QImage &image, const PixelRows &rows, QPoint topLeft, const QHash<char, QRgb> &palette)
+{
+    for (int y = 0; y < rowsHeight(rows); ++y) {
+        for (int x = 0; x < int(rows[y].size()); ++x) {
+            const QPoint at = topLeft + QPoint(x, y);
+            if (rows[y][x] != '.' && image.rect().contains(at))
+                image.setPixel(at, palette.value(rows[y][x]));
+        }
+    }
+}
+
 void paste(QImage &image, const QImage &part, QPoint topLeft, Turn turn)
 {
     for (int y = 0; y < part.height(); ++y)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
@@ -29,6 +30,9 @@ constexpr QRgb Table = qRgb(192, 192, 192);
 // Puts ink where a row has 'X' (or any letter but '.'), at topLeft as seen
 // upright; with Turn::UpsideDown the same mark lands turned about the centre.
 void stamp(QImage &image, const PixelRows &rows, QPoint topLeft, QRgb ink, Turn turn = Turn::Upright);
+
+// Pixel art in several colours: each letter but '.' looked up in `palette`.
+void paint(QImage &image, const PixelRows &rows, QPoint topLeft, const QHash<char, QRgb> &palette);
 
 int rowsWidth(const PixelRows &rows);
 int rowsHeight(const PixelRows &rows);

@@ -6,7 +6,6 @@
 #include "faces.h"
 #include "glyphs.h"
 
-#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -51,10 +50,7 @@ QImage paintHalf(const PixelRows &rows, Suit suit)
     };
     QImage half(CourtHalfWidth, CourtHalfHeight, QImage::Format_RGB32);
     half.fill(Paper);
-    for (int y = 0; y < CourtHalfHeight; ++y)
-        for (int x = 0; x < CourtHalfWidth; ++x)
-            if (rows[y][x] != '.')
-                half.setPixel(x, y, palette.value(rows[y][x]));
+    paint(half, rows, {0, 0}, palette);
     return half;
 }
 

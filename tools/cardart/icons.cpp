@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "icons.h"
 
+#include "canvas.h"
 #include "cardface.h"
 #include "suitshapes.h"
 
-#include <QHash>
 #include <QPainter>
 
 namespace {
+
+constexpr int GameIconSize = 32;
 
 QImage transparentSquare(int size)
 {
@@ -16,37 +18,59 @@ QImage transparentSquare(int size)
     return image;
 }
 
-void drawIconCard(QPainter &painter, double angle, Suit suit, QColor ink)
+// One card of the fan, turned about the foot of the fan, its suit sign in
+// the corner that the card in front leaves free.
+void drawFanCard(QPainter &painter, double angle, Suit suit, const QRectF &sign)
 {
     painter.save();
-    painter.translate(16, 30);
+    painter.translate(15, 31);
     painter.rotate(angle);
-    const QRectF card(-8, -25, 17, 24);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(card, 2, 2);
+    painter.drawRoundedRect(QRectF(-8.5, -27.5, 17, 25), 2, 2);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawPath(suitPath(suit, QRectF(card.center() - QPointF(5, 6), QSizeF(10, 12))));
+    painter.setBrush(QColor(isRed(suit) ? Colours::Red : Colours::Black));
+    painter.drawPath(suitPath(suit, sign));
     painter.restore();
 }
 
-void drawDiskette(QPainter &painter, const QRect &body, QColor colour, QColor dark)
-{
-    const int unit = body.width() / 8;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(dark);
-    painter.drawRect(body);
-    painter.setBrush(colour);
-    painter.drawRect(body.adjusted(1, 1, -1, -1));
-    // the metal shutter at the top and the paper label below it
-    painter.setBrush(QColor(192, 192, 192));
-    painter.drawRect(QRect(body.left() + 2 * unit, body.top() + 1, 4 * unit, 3 * unit));
-    painter.setBrush(dark);
-    painter.drawRect(QRect(body.left() + 4 * unit, body.top() + 1 + unit / 2, unit, 2 * unit));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRect(body.left() + unit + 1, body.top() + 4 * unit + 1, 6 * unit - 2, 4 * unit - 2));
-}
+// Three-and-a-half-inch diskettes: a chamfered corner, the metal shutter
+// with its slot, and a ruled paper label. B is the diskette's own colour.
+const PixelRows largeDiskette = {
+    "KKKKKKKKKKKKKKKKK...",
+    "KBBBgggggggggggBBK..",
+    "KBBBgggggggddggBBBK.",
+    "KBBBgggggggddggBBBBK",
+    "KBBBgggggggddggBBBBK",
+    "KBBBgggggggddggBBBBK",
+    "KBBBgggggggggggBBBBK",
+    "KBBBBBBBBBBBBBBBBBBK",
+    "KBBBBBBBBBBBBBBBBBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KBBWllllllllllllWBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KBBWllllllllllllWBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KBBWllllllllllllWBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KBBWWWWWWWWWWWWWWBBK",
+    "KKKKKKKKKKKKKKKKKKKK",
+};
+
+const PixelRows smallDiskette = {
+    "KKKKKKKK..",
+    "KBgggggBK.",
+    "KBggdggBBK",
+    "KBgggggBBK",
+    "KBBBBBBBBK",
+    "KBWWWWWWBK",
+    "KBWllllWBK",
+    "KBWWWWWWBK",
+    "KBWWWWWWBK",
+    "KKKKKKKKKK",
+};
 
 }
 
@@ -76,23 +100,29 @@ QImage toIndexed(const QImage &image)
 
 QImage drawGameIcon()
 {
-    QImage image = transparentSquare(32);
+    QImage image = transparentSquare(GameIconSize);
     QPainter painter(&image);
-    drawIconCard(painter, -20, Suit::Spade, Qt::black);
-    drawIconCard(painter, 16, Suit::Heart, QColor(204, 0, 0));
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawFanCard(painter, -22, Suit::Spade, QRectF(-6.5, -25, 8, 10));
+    drawFanCard(painter, 16, Suit::Heart, QRectF(-5.5, -21, 11, 12));
     painter.end();
     return toIndexed(image);
 }
 
 QImage drawHistoryIcon(int size)
 {
+    const bool large = size >= 32;
+    const PixelRows &diskette = large ? largeDiskette : smallDiskette;
+    const int step = (size - rowsWidth(diskette)) / 2;
+    // back to front: a blue, a red and a black diskette
+    const QRgb bodies[] = {qRgb(0, 0, 168), qRgb(168, 0, 0), qRgb(48, 48, 48)};
     QImage image = transparentSquare(size);
-    QPainter painter(&image);
-    const int side = size * 5 / 8;
-    const int step = (size - side) / 2;
-    const QColor colours[] = {QColor(0, 0, 160), QColor(160, 0, 0), QColor(0, 128, 0)};
-    for (int disk = 0; disk < 3; ++disk)
-        drawDiskette(painter, QRect(disk * step, disk * step, side, side), colours[disk], Qt::black);
-    painter.end();
+    for (int disk = 0; disk < 3; ++disk) {
+        const QHash<char, QRgb> palette = {
+            {'K', Colours::Black},          {'B', bodies[disk]},        {'g', qRgb(192, 192, 192)},
+            {'d', qRgb(96, 96, 96)},        {'W', Colours::White},      {'l', qRgb(96, 128, 208)},
+        };
+        paint(image, diskette, {disk * step, disk * step}, palette);
+    }
     return toIndexed(image);
 }
