@@ -149,7 +149,8 @@ void Form2::showRows()
 
 void Form2::reportProblem(const QString &message, const HistoryFileProblem &problem)
 {
-    QMessageBox box(QMessageBox::Critical, ErrorTitle, message.arg(problem.file, problem.reason), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, ErrorTitle, message.arg(problem.file, problem.reason), QMessageBox::Ok,
+                    this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

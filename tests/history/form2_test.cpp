@@ -264,8 +264,10 @@ void Form2Test::record_data()
                                << QStringList{"Anna", " 215", " ", " 150", "Ben", " 130", "", " 0", "", " 0"}
                                << QByteArray("Anna\r\n 215\r\n \r\n 150\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n");
     QTest::newRow("a name in UTF-8")
-        << QStringLiteral("Zoë 東京") << QStringList{"Anna", " 215", "Zoë 東京", " 150", "Ben", " 130", "", " 0", "", " 0"}
-        << QByteArray("Anna\r\n 215\r\nZo\xc3\xab \xe6\x9d\xb1\xe4\xba\xac\r\n 150\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n");
+        << QStringLiteral("Zoë 東京")
+        << QStringList{"Anna", " 215", "Zoë 東京", " 150", "Ben", " 130", "", " 0", "", " 0"}
+        << QByteArray("Anna\r\n 215\r\nZo\xc3\xab \xe6\x9d\xb1\xe4\xba\xac\r\n 150\r\n"
+                      "Ben\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n");
 }
 
 void Form2Test::record()

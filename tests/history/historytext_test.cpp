@@ -62,7 +62,8 @@ const ReadCase readCases[] = {
     {"last_line_cut_after_its_cr", "a\r\n1\r", {"a", "1", "", "", "", "", "", "", "", ""}},
     {"text_kept_as_it_stands", "  \"Anna, B\" \r\n215 \r\nx\ry\r\n-4\r\r\n",
      {"  \"Anna, B\" ", "215 ", "x\ry", "-4\r", "", "", "", "", "", ""}},
-    {"bytes_that_are_not_utf8", "\xff\xfe\x80name\r\n 1\r\n", {"\xff\xfe\x80name", " 1", "", "", "", "", "", "", "", ""}},
+    {"bytes_that_are_not_utf8", "\xff\xfe\x80name\r\n 1\r\n",
+     {"\xff\xfe\x80name", " 1", "", "", "", "", "", "", "", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadingAFile, testing::ValuesIn(readCases),
