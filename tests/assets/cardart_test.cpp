@@ -43,6 +43,8 @@ private slots:
     void mappingAgreesWithDeck();
     void committedAssetsMatchGenerator();
     void cornerIndicesAreCrispAndTurned();
+    void iconsFitTheirPalettes_data();
+    void iconsFitTheirPalettes();
 };
 
 void CardArtTest::faceOfIndex_data()
@@ -144,6 +146,28 @@ void CardArtTest::cornerIndicesAreCrispAndTurned()
         }
         QVERIFY2(inked > 40, qPrintable(QStringLiteral("card %1: %2").arg(index).arg(inked)));
     }
+}
+
+void CardArtTest::iconsFitTheirPalettes_data()
+{
+    QTest::addColumn<QImage>("icon");
+    QTest::addColumn<int>("maxColours");
+    QTest::newRow("game window") << drawGameIcon() << 256;
+    QTest::newRow("history window, large") << drawHistoryIcon(32) << 16;
+    QTest::newRow("history window, small") << drawHistoryIcon(16) << 16;
+}
+
+void CardArtTest::iconsFitTheirPalettes()
+{
+    // Every pixel must name an entry of the colour table; an overfull table
+    // would wrap the byte indices and scramble the picture.
+    QFETCH(QImage, icon);
+    QFETCH(int, maxColours);
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
+    QVERIFY2(icon.colorCount() <= maxColours, qPrintable(QString::number(icon.colorCount())));
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            QVERIFY(icon.pixelIndex(x, y) < icon.colorCount());
 }
 
 VORKEL_QTEST_MAIN(CardArtTest)

@@ -23,11 +23,11 @@ QImage transparentSquare(int size)
 void drawFanCard(QPainter &painter, double angle, Suit suit, const QRectF &sign)
 {
     painter.save();
-    painter.translate(15, 31);
+    painter.translate(15, 29);
     painter.rotate(angle);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(-8.5, -27.5, 17, 25), 2, 2);
+    painter.drawRoundedRect(QRectF(-8.5, -26.5, 17, 24), 2, 2);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(isRed(suit) ? Colours::Red : Colours::Black));
     painter.drawPath(suitPath(suit, sign));
@@ -83,11 +83,14 @@ QImage toIndexed(const QImage &image)
     for (int y = 0; y < source.height(); ++y) {
         uchar *line = indexed.scanLine(y);
         for (int x = 0; x < source.width(); ++x) {
+            // Edges are either in or out: half-transparent pixels would
+            // each need a palette entry of their own.
             QRgb colour = source.pixel(x, y);
-            if (qAlpha(colour) == 0)
-                colour = qRgba(0, 0, 0, 0);
+            colour = qAlpha(colour) < 128 ? qRgba(0, 0, 0, 0) : colour | 0xff000000u;
             auto found = indexOf.constFind(colour);
             if (found == indexOf.constEnd()) {
+                if (table.size() == 256)
+                    qFatal("an icon uses more than 256 colours");
                 found = indexOf.insert(colour, int(table.size()));
                 table.append(colour);
             }
@@ -103,8 +106,8 @@ QImage drawGameIcon()
     QImage image = transparentSquare(GameIconSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawFanCard(painter, -22, Suit::Spade, QRectF(-6.5, -25, 8, 10));
-    drawFanCard(painter, 16, Suit::Heart, QRectF(-5.5, -21, 11, 12));
+    drawFanCard(painter, -22, Suit::Spade, QRectF(-6.5, -24, 8, 10));
+    drawFanCard(painter, 16, Suit::Heart, QRectF(-5.5, -20, 11, 12));
     painter.end();
     return toIndexed(image);
 }

@@ -11,5 +11,7 @@ QImage drawGameIcon();
 QImage drawHistoryIcon(int size);
 
 // An indexed copy of a picture that uses few colours, the colour table in
-// order of first appearance so that the file comes out the same every run.
+// order of first appearance so that the file comes out the same every run;
+// edge pixels become fully opaque or fully transparent. Stops the program
+// when the picture has more than 256 colours.
 QImage toIndexed(const QImage &image);
