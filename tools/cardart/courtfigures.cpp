@@ -8,14 +8,14 @@
 namespace {
 
 const PixelRows jackHalf = {
-    "...............................WW......W...",
+    "...............................WW......K...",
     "...................KKKKKKKKKKWWgW.....KWK..",
-    "..................KBBBBBBBBBBKWg......KHK..",
-    ".................KBBBBBBBBBBBBg....KgKKHK..",
-    "................KBBBBBBBBBBBBBBK..KWgKKHKgK",
-    "................KBbBBBBBBBBBBbBK..KWgKKHKgg",
-    "...............KYYYYYYYYYYYYYYYYK.KWgKKHKgK",
-    "...............KyyyWyyyyyyyWyyyyK..KgKKHK..",
+    "..................KBBBBBBBBBBKWg......KWK..",
+    ".................KBBBBBBBBBBBBg....KKKKHK..",
+    "................KBBBBBBBBBBBBBBK..KWggKHK..",
+    "................KBbBBBBBBBBBBbBK..KWggKHKK.",
+    "...............KYYYYYYYYYYYYYYYYK.KWggKHKgK",
+    "...............KyyyWyyyyyyyWyyyyK..KKKKHKK.",
     "................KKHHHHHHHHHHHHHKKK....KHK..",
     ".................KHHSSSSSSSSSSSHHK....KHK..",
     ".................KHHSHHSSSSSHHSHHK....KHK..",
