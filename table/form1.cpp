@@ -42,6 +42,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     label->setGeometry(place);
     label->setFont(designFont(pixelSize));
     label->setAlignment(alignment | Qt::AlignVCenter);
+    // Captions stay readable while the history window keeps the game disabled.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
     return label;
 }
 
@@ -418,6 +422,8 @@ void Form1::mn_history_Click()
 {
     auto *history = new Form2(*this);
     history->show();
+    // The game is disabled now, so the history window must take the focus.
+    history->activateWindow();
 }
 
 void Form1::mn_about_Click()
