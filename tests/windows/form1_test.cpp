@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "chosencards.h"
 #include "qtestmain.h"
 #include "tablecontrols.h"
 
@@ -14,32 +13,30 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    ChosenCards cards;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<TableControls> table;
+    std::unique_ptr<OpenGame> game;
 
     // Everything a new game puts back, whatever state the hand was in.
     void verifyNewGameState()
     {
         for (int number = 1; number <= 6; ++number)
-            QCOMPARE(table->picture(number)->picture().toImage(), table->cardPicture(0).toImage());
-        QVERIFY(table->picture(1)->isVisible());
-        QVERIFY(table->picture(2)->isVisible());
-        QVERIFY(!table->picture(3)->isVisible());
-        QVERIFY(!table->picture(6)->isVisible());
+            QCOMPARE(game->table.picture(number)->picture().toImage(), game->table.cardPicture(0).toImage());
+        QVERIFY(game->table.picture(1)->isVisible());
+        QVERIFY(game->table.picture(2)->isVisible());
+        QVERIFY(!game->table.picture(3)->isVisible());
+        QVERIFY(!game->table.picture(6)->isVisible());
         for (int number = 4; number <= 6; ++number)
-            QVERIFY(!table->picture(number)->isEnabled());
-        QCOMPARE(table->command1->text(), QStringLiteral("Start"));
-        QVERIFY(table->command1->isEnabled());
-        QVERIFY(!table->command2->isEnabled());
-        QCOMPARE(table->bar->value(), 10);
-        QVERIFY(table->bar->isEnabled());
-        QCOMPARE(table->bet->text(), QStringLiteral("0"));
-        QCOMPARE(table->money->text(), QStringLiteral("100"));
-        QCOMPARE(form->AvailMoney, std::int16_t{100});
-        QCOMPARE(form->BetMoney, std::int16_t{0});
+            QVERIFY(!game->table.picture(number)->isEnabled());
+        QCOMPARE(game->table.command1->text(), QStringLiteral("Start"));
+        QVERIFY(game->table.command1->isEnabled());
+        QVERIFY(!game->table.command2->isEnabled());
+        QCOMPARE(game->table.bar->value(), 10);
+        QVERIFY(game->table.bar->isEnabled());
+        QCOMPARE(game->table.bet->text(), QStringLiteral("0"));
+        QCOMPARE(game->table.money->text(), QStringLiteral("100"));
+        QCOMPARE(game->form.AvailMoney, std::int16_t{100});
+        QCOMPARE(game->form.BetMoney, std::int16_t{0});
 
-        const TableState &state = form->table();
+        const TableState &state = game->form.table();
         QCOMPARE(state.HandPhase, std::uint8_t{PhaseStart});
         QVERIFY(!state.DealerDraws && !state.PlayerPicked && !state.DealerNatural && !state.PlayerNatural);
         QVERIFY(!state.Card4Open && !state.Card5Open);
@@ -50,33 +47,27 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>(cards);
-        table = std::make_unique<TableControls>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        game = std::make_unique<OpenGame>();
+        QVERIFY(QTest::qWaitForWindowExposed(&game->form));
     }
 
-    void cleanup()
-    {
-        table.reset();
-        form.reset();
-    }
+    void cleanup() { game.reset(); }
 
     void startsWithANewGame()
     {
         verifyNewGameState();
-        QCOMPARE(table->message->text(), QStringLiteral("Message"));
-        QVERIFY(!table->find<QFrame>("Frame1")->isVisible());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Vorkel  (V1.2)"));
+        QCOMPARE(game->table.message->text(), QStringLiteral("Message"));
+        QVERIFY(!game->table.find<QFrame>("Frame1")->isVisible());
+        QCOMPARE(game->form.windowTitle(), QStringLiteral("Vorkel  (V1.2)"));
     }
 
     void clientAreaIsPlacedAndFixed()
     {
-        QWidget *client = form->centralWidget();
+        QWidget *client = game->form.centralWidget();
         QCOMPARE(client->size(), QSize(302, 424));
         QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(264, 179));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        const Qt::WindowFlags flags = form->windowFlags();
+        QCOMPARE(game->form.minimumSize(), game->form.maximumSize());
+        const Qt::WindowFlags flags = game->form.windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -105,32 +96,32 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        QCOMPARE(table->find<QWidget>(qPrintable(name))->geometry(), place);
+        QCOMPARE(game->table.find<QWidget>(qPrintable(name))->geometry(), place);
     }
 
     void aCardPlaceShowsTheCardUnscaledAtItsCorner()
     {
-        cards.deal({1, 2, 3, cardOf(King, Club), 6, 7});
-        table->click(table->command1);
-        table->click(table->picture(4));
+        game->cards.deal({1, 2, 3, cardOf(King, Club), 6, 7});
+        game->table.click(game->table.command1);
+        game->table.click(game->table.picture(4));
 
-        const QImage card = table->cardPicture(cardOf(King, Club)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage card = game->table.cardPicture(cardOf(King, Club)).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(card.size(), QSize(71, 96));
-        const QImage shown = table->picture(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = game->table.picture(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(81, 111));
         QCOMPARE(shown.copy(0, 0, 71, 96), card);
-        const QColor strip = table->picture(4)->palette().color(QPalette::Window);
+        const QColor strip = game->table.picture(4)->palette().color(QPalette::Window);
         QCOMPARE(shown.pixelColor(75, 50), strip);
         QCOMPARE(shown.pixelColor(40, 105), strip);
         // An opened place is disabled but must not look greyed out.
-        QVERIFY(!table->picture(4)->isEnabled());
+        QVERIFY(!game->table.picture(4)->isEnabled());
     }
 
     void theStoreHoldsFiftyThreeDifferentPictures()
     {
         QSet<QByteArray> seen;
         for (int index = 0; index <= 52; ++index) {
-            const QImage picture = table->cardPicture(index).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = game->table.cardPicture(index).toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(picture.size(), QSize(71, 96));
             seen.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
         }
@@ -139,42 +130,42 @@ private slots:
 
     void newGameMidHandDropsTheHand()
     {
-        table->setBet(3);
-        cards.deal({cardOf(5, Spade), cardOf(6, Heart), 1, cardOf(2, Spade), cardOf(5, Heart), 9});
-        table->click(table->command1);
-        table->click(table->picture(4));
-        table->click(table->picture(5));
-        QVERIFY(table->command2->isEnabled());
-        table->click(table->command2);
-        QVERIFY(table->picture(6)->isVisible());
+        game->table.setBet(3);
+        game->cards.deal({cardOf(5, Spade), cardOf(6, Heart), 1, cardOf(2, Spade), cardOf(5, Heart), 9});
+        game->table.click(game->table.command1);
+        game->table.click(game->table.picture(4));
+        game->table.click(game->table.picture(5));
+        QVERIFY(game->table.command2->isEnabled());
+        game->table.click(game->table.command2);
+        QVERIFY(game->table.picture(6)->isVisible());
 
-        table->menu("mn_new")->trigger();
+        game->table.menu("mn_new")->trigger();
         verifyNewGameState();
-        QCOMPARE(table->message->text(), QStringLiteral("Click the card to open"));
+        QCOMPARE(game->table.message->text(), QStringLiteral("Click the card to open"));
     }
 
     void newGameAfterALossKeepsTheMessage()
     {
-        table->setBet(10);
+        game->table.setBet(10);
         // Dealer: nine and king, a natural 9; the player holds 3 and 4.
-        cards.deal({cardOf(9, Spade), cardOf(King, Heart), 1, cardOf(3, Spade), cardOf(4, Heart), 5});
-        table->click(table->command1);
-        table->click(table->picture(4));
-        table->click(table->picture(5));
-        table->click(table->command1);
-        QCOMPARE(form->AvailMoney, std::int16_t{90});
-        QCOMPARE(table->message->text(), QStringLiteral("You lose  1X"));
+        game->cards.deal({cardOf(9, Spade), cardOf(King, Heart), 1, cardOf(3, Spade), cardOf(4, Heart), 5});
+        game->table.click(game->table.command1);
+        game->table.click(game->table.picture(4));
+        game->table.click(game->table.picture(5));
+        game->table.click(game->table.command1);
+        QCOMPARE(game->form.AvailMoney, std::int16_t{90});
+        QCOMPARE(game->table.message->text(), QStringLiteral("You lose  1X"));
 
-        table->menu("mn_new")->trigger();
+        game->table.menu("mn_new")->trigger();
         verifyNewGameState();
-        QCOMPARE(table->message->text(), QStringLiteral("You lose  1X"));
-        QCOMPARE(table->messageColour(), QColor(255, 0, 0));
+        QCOMPARE(game->table.message->text(), QStringLiteral("You lose  1X"));
+        QCOMPARE(game->table.messageColour(), QColor(255, 0, 0));
     }
 
     void newGameFromNegativeMoney()
     {
-        form->AvailMoney = -250;
-        table->menu("mn_new")->trigger();
+        game->form.AvailMoney = -250;
+        game->table.menu("mn_new")->trigger();
         verifyNewGameState();
     }
 
@@ -202,15 +193,15 @@ private slots:
         QFETCH(QString, betText);
         QFETCH(QString, moneyText);
 
-        table->setBet(earlierBet);
-        form->AvailMoney = static_cast<std::int16_t>(money);
-        table->setBet(bet);
+        game->table.setBet(earlierBet);
+        game->form.AvailMoney = static_cast<std::int16_t>(money);
+        game->table.setBet(bet);
 
         // A refused bet leaves the bar where the player put it.
-        QCOMPARE(table->bar->value(), 10 - bet);
-        QCOMPARE(int{form->BetMoney}, heldBet);
-        QCOMPARE(table->bet->text(), betText);
-        QCOMPARE(table->money->text(), moneyText);
+        QCOMPARE(game->table.bar->value(), 10 - bet);
+        QCOMPARE(int{game->form.BetMoney}, heldBet);
+        QCOMPARE(game->table.bet->text(), betText);
+        QCOMPARE(game->table.money->text(), moneyText);
     }
 
     void aboutShowsItsBoxAndChangesNothing()
@@ -229,7 +220,7 @@ private slots:
             modal = box->windowModality() == Qt::ApplicationModal;
             box->button(QMessageBox::Ok)->click();
         });
-        table->menu("mn_about")->trigger();
+        game->table.menu("mn_about")->trigger();
 
         QCOMPARE(text, QStringLiteral("Written by Quorvan"));
         QCOMPARE(title, QStringLiteral("About Vorkel"));
@@ -241,7 +232,7 @@ private slots:
 
     void menusReadAsDrawn()
     {
-        const QList<QAction *> bar = form->menuBar()->actions();
+        const QList<QAction *> bar = game->form.menuBar()->actions();
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QStringLiteral("Game"));
         QVERIFY(bar[0]->menu());
@@ -255,18 +246,18 @@ private slots:
 
     void exitClosesTheWindowMidHand()
     {
-        table->click(table->command1);
-        table->menu("mn_exit")->trigger();
-        QVERIFY(!form->isVisible());
+        game->table.click(game->table.command1);
+        game->table.menu("mn_exit")->trigger();
+        QVERIFY(!game->form.isVisible());
     }
 
     void aDisabledWindowIgnoresTheCloseRequest()
     {
-        form->setEnabled(false);
-        QVERIFY(!form->close());
-        QVERIFY(form->isVisible());
-        form->setEnabled(true);
-        QVERIFY(form->close());
+        game->form.setEnabled(false);
+        QVERIFY(!game->form.close());
+        QVERIFY(game->form.isVisible());
+        game->form.setEnabled(true);
+        QVERIFY(game->form.close());
     }
 };
 

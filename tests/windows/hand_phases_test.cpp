@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "chosencards.h"
 #include "qtestmain.h"
 #include "tablecontrols.h"
 
@@ -15,68 +14,49 @@ class HandPhasesTest : public QObject {
     Q_OBJECT
 
 private:
-    ChosenCards cards;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<TableControls> table;
-
-    bool showsFace(int number) const
-    {
-        const int index = form->table().CardIndex[number];
-        return table->picture(number)->picture().toImage() == table->cardPicture(index).toImage();
-    }
-    bool showsBack(int number) const
-    {
-        return table->picture(number)->picture().toImage() == table->cardPicture(0).toImage();
-    }
+    std::unique_ptr<OpenGame> game;
 
     void openBothCards()
     {
-        table->click(table->picture(4));
-        table->click(table->picture(5));
+        game->table.click(game->table.picture(4));
+        game->table.click(game->table.picture(5));
     }
 
 private slots:
     void init()
     {
-        cards = ChosenCards();
-        form = std::make_unique<Form1>(cards);
-        table = std::make_unique<TableControls>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        game = std::make_unique<OpenGame>();
+        QVERIFY(QTest::qWaitForWindowExposed(&game->form));
     }
 
-    void cleanup()
-    {
-        table.reset();
-        form.reset();
-    }
+    void cleanup() { game.reset(); }
 
     void startDealsAndStopsInThePhaseOfShow()
     {
-        cards.deal({1, 2, 3, 4, 5, 6});
-        table->click(table->command1);
+        game->cards.deal({1, 2, 3, 4, 5, 6});
+        game->table.click(game->table.command1);
 
-        QCOMPARE(form->table().HandPhase, std::uint8_t{PhaseShow});
-        QCOMPARE(table->command1->text(), QStringLiteral("Show"));
-        QVERIFY(!table->command1->isEnabled());
-        QVERIFY(!table->command2->isEnabled());
-        QVERIFY(!table->bar->isEnabled());
-        QVERIFY(table->picture(4)->isEnabled() && table->picture(5)->isEnabled() && table->picture(6)->isEnabled());
-        QVERIFY(!table->picture(6)->isVisible() && !table->picture(3)->isVisible());
+        QCOMPARE(game->form.table().HandPhase, std::uint8_t{PhaseShow});
+        QCOMPARE(game->table.command1->text(), QStringLiteral("Show"));
+        QVERIFY(!game->table.command1->isEnabled());
+        QVERIFY(!game->table.command2->isEnabled());
+        QVERIFY(!game->table.bar->isEnabled());
+        QVERIFY(game->table.picture(4)->isEnabled() && game->table.picture(5)->isEnabled() && game->table.picture(6)->isEnabled());
+        QVERIFY(!game->table.picture(6)->isVisible() && !game->table.picture(3)->isVisible());
         for (int number = 1; number <= 6; ++number) {
-            QCOMPARE(int{form->table().CardIndex[number]}, number);
-            QVERIFY(showsBack(number));
+            QCOMPARE(int{game->form.table().CardIndex[number]}, number);
+            QVERIFY(game->table.showsBack(number));
         }
-        QCOMPARE(table->message->text(), QStringLiteral("Click the card to open"));
+        QCOMPARE(game->table.message->text(), QStringLiteral("Click the card to open"));
     }
 
     void aHiddenThirdPlaceTakesNoClick()
     {
-        cards.deal({1, 2, 3, 4, 5, 6});
-        table->click(table->command1);
-        table->click(table->picture(6));
-        QVERIFY(showsBack(6));
-        QVERIFY(table->picture(6)->isEnabled());
+        game->cards.deal({1, 2, 3, 4, 5, 6});
+        game->table.click(game->table.command1);
+        game->table.click(game->table.picture(6));
+        QVERIFY(game->table.showsBack(6));
+        QVERIFY(game->table.picture(6)->isEnabled());
     }
 
     void theTwoCardsDecideWhatMayFollow_data()
@@ -109,117 +89,117 @@ private slots:
 
         for (const bool fifthFirst : {false, true}) {
             init();
-            cards.deal({cardOf(5, Spade), cardOf(6, Spade), cardOf(7, Spade), first, second, cardOf(8, Spade)});
-            table->click(table->command1);
-            table->click(table->picture(fifthFirst ? 5 : 4));
+            game->cards.deal({cardOf(5, Spade), cardOf(6, Spade), cardOf(7, Spade), first, second, cardOf(8, Spade)});
+            game->table.click(game->table.command1);
+            game->table.click(game->table.picture(fifthFirst ? 5 : 4));
             // One open card decides nothing yet.
-            QVERIFY(!table->command1->isEnabled());
-            QVERIFY(!table->command2->isEnabled());
-            table->click(table->picture(fifthFirst ? 4 : 5));
+            QVERIFY(!game->table.command1->isEnabled());
+            QVERIFY(!game->table.command2->isEnabled());
+            game->table.click(game->table.picture(fifthFirst ? 4 : 5));
 
-            QVERIFY(showsFace(4) && showsFace(5));
-            QVERIFY(!table->picture(4)->isEnabled() && !table->picture(5)->isEnabled());
-            QCOMPARE(table->command2->isEnabled(), mayPick);
-            QCOMPARE(table->command1->isEnabled(), mayShow);
-            QCOMPARE(form->table().PlayerNatural, natural);
+            QVERIFY(game->table.showsFace(4) && game->table.showsFace(5));
+            QVERIFY(!game->table.picture(4)->isEnabled() && !game->table.picture(5)->isEnabled());
+            QCOMPARE(game->table.command2->isEnabled(), mayPick);
+            QCOMPARE(game->table.command1->isEnabled(), mayShow);
+            QCOMPARE(game->form.table().PlayerNatural, natural);
         }
     }
 
     void pickHoldsShowUntilTheThirdCardIsOpen()
     {
-        cards.deal({cardOf(5, Spade), cardOf(Jack, Heart), cardOf(3, Club), cardOf(2, Spade), cardOf(3, Heart),
+        game->cards.deal({cardOf(5, Spade), cardOf(Jack, Heart), cardOf(3, Club), cardOf(2, Spade), cardOf(3, Heart),
                     cardOf(2, Club)});
-        table->click(table->command1);
+        game->table.click(game->table.command1);
         openBothCards();
-        QVERIFY(table->command1->isEnabled());
+        QVERIFY(game->table.command1->isEnabled());
 
-        table->click(table->command2);
-        QVERIFY(table->picture(6)->isVisible());
-        QVERIFY(!table->command1->isEnabled());
-        QVERIFY(!table->command2->isEnabled());
-        QVERIFY(form->table().PlayerPicked);
+        game->table.click(game->table.command2);
+        QVERIFY(game->table.picture(6)->isVisible());
+        QVERIFY(!game->table.command1->isEnabled());
+        QVERIFY(!game->table.command2->isEnabled());
+        QVERIFY(game->form.table().PlayerPicked);
 
-        table->click(table->picture(6));
-        QVERIFY(showsFace(6));
-        QVERIFY(!table->picture(6)->isEnabled());
-        QVERIFY(table->command1->isEnabled());
+        game->table.click(game->table.picture(6));
+        QVERIFY(game->table.showsFace(6));
+        QVERIFY(!game->table.picture(6)->isEnabled());
+        QVERIFY(game->table.command1->isEnabled());
 
         // Dealer 5 and jack stands on 5 (the codes lie far apart); the player
         // holds 2, 3, 2: 7 points against 5.
-        table->click(table->command1);
-        QVERIFY(!form->table().DealerDraws);
-        QVERIFY(!table->picture(3)->isVisible());
-        QVERIFY(table->picture(6)->isVisible());
-        QVERIFY(showsFace(1) && showsFace(2) && showsFace(3));
-        QCOMPARE(table->command1->text(), QStringLiteral("New"));
-        QVERIFY(table->command1->isEnabled());
-        QCOMPARE(table->message->text(), QStringLiteral("You win  1X"));
-        QCOMPARE(table->messageColour(), QColor(0, 0, 255));
+        game->table.click(game->table.command1);
+        QVERIFY(!game->form.table().DealerDraws);
+        QVERIFY(!game->table.picture(3)->isVisible());
+        QVERIFY(game->table.picture(6)->isVisible());
+        QVERIFY(game->table.showsFace(1) && game->table.showsFace(2) && game->table.showsFace(3));
+        QCOMPARE(game->table.command1->text(), QStringLiteral("New"));
+        QVERIFY(game->table.command1->isEnabled());
+        QCOMPARE(game->table.message->text(), QStringLiteral("You win  1X"));
+        QCOMPARE(game->table.messageColour(), QColor(0, 0, 255));
     }
 
     void showWithoutPickWithdrawsThePick()
     {
-        table->setBet(2);
+        game->table.setBet(2);
         // Dealer 3 and 3 of different suits draws (6 points, a pair) the 4.
-        cards.deal({cardOf(3, Spade), cardOf(3, Heart), cardOf(4, Club), cardOf(2, Spade), cardOf(5, Heart),
+        game->cards.deal({cardOf(3, Spade), cardOf(3, Heart), cardOf(4, Club), cardOf(2, Spade), cardOf(5, Heart),
                     cardOf(9, Club)});
-        table->click(table->command1);
+        game->table.click(game->table.command1);
         openBothCards();
-        QVERIFY(table->command2->isEnabled());
-        table->click(table->command1);
+        QVERIFY(game->table.command2->isEnabled());
+        game->table.click(game->table.command1);
 
-        QVERIFY(!table->command2->isEnabled());
-        QVERIFY(!form->table().PlayerPicked);
-        QVERIFY(!table->picture(6)->isVisible());
-        QVERIFY(table->picture(6)->isEnabled());
-        QVERIFY(form->table().DealerDraws);
-        QVERIFY(table->picture(3)->isVisible());
-        QVERIFY(showsFace(3));
+        QVERIFY(!game->table.command2->isEnabled());
+        QVERIFY(!game->form.table().PlayerPicked);
+        QVERIFY(!game->table.picture(6)->isVisible());
+        QVERIFY(game->table.picture(6)->isEnabled());
+        QVERIFY(game->form.table().DealerDraws);
+        QVERIFY(game->table.picture(3)->isVisible());
+        QVERIFY(game->table.showsFace(3));
         // Dealer 3 + 3 + 4 = 0 against the player's 7.
-        QCOMPARE(form->AvailMoney, std::int16_t{102});
-        QCOMPARE(table->money->text(), QStringLiteral("100"));
+        QCOMPARE(game->form.AvailMoney, std::int16_t{102});
+        QCOMPARE(game->table.money->text(), QStringLiteral("100"));
     }
 
     void aDrawIsShownInTheButtonTextColour()
     {
-        cards.deal({cardOf(2, Spade), cardOf(5, Heart), 1, cardOf(3, Club), cardOf(4, Diamond), 9});
-        table->setBet(5);
-        table->click(table->command1);
+        game->cards.deal({cardOf(2, Spade), cardOf(5, Heart), 1, cardOf(3, Club), cardOf(4, Diamond), 9});
+        game->table.setBet(5);
+        game->table.click(game->table.command1);
         openBothCards();
-        table->click(table->command1);
-        QCOMPARE(table->message->text(), QStringLiteral("Draw"));
-        QCOMPARE(table->messageColour(), QApplication::palette().color(QPalette::ButtonText));
-        QCOMPARE(form->AvailMoney, std::int16_t{100});
+        game->table.click(game->table.command1);
+        QCOMPARE(game->table.message->text(), QStringLiteral("Draw"));
+        QCOMPARE(game->table.messageColour(), QApplication::palette().color(QPalette::ButtonText));
+        QCOMPARE(game->form.AvailMoney, std::int16_t{100});
     }
 
     void aLostHandBelowTheBetKeepsTheBet()
     {
-        form->AvailMoney = 15;
-        table->setBet(10);
-        QCOMPARE(table->money->text(), QStringLiteral("5"));
+        game->form.AvailMoney = 15;
+        game->table.setBet(10);
+        QCOMPARE(game->table.money->text(), QStringLiteral("5"));
         // Dealer natural 9 against the player's 7.
-        cards.deal({cardOf(9, Spade), cardOf(10, Heart), 1, cardOf(3, Club), cardOf(4, Diamond), 9});
-        table->click(table->command1);
+        game->cards.deal({cardOf(9, Spade), cardOf(10, Heart), 1, cardOf(3, Club), cardOf(4, Diamond), 9});
+        game->table.click(game->table.command1);
         openBothCards();
-        table->click(table->command1);
-        QCOMPARE(form->AvailMoney, std::int16_t{5});
-        QCOMPARE(table->bet->text(), QStringLiteral("10"));
-        QCOMPARE(table->money->text(), QStringLiteral("5"));
+        game->table.click(game->table.command1);
+        QCOMPARE(game->form.AvailMoney, std::int16_t{5});
+        QCOMPARE(game->table.bet->text(), QStringLiteral("10"));
+        QCOMPARE(game->table.money->text(), QStringLiteral("5"));
 
-        table->click(table->command1);
-        QCOMPARE(table->money->text(), QStringLiteral("-5"));
-        QCOMPARE(form->BetMoney, std::int16_t{10});
-        QCOMPARE(table->bar->value(), 0);
-        QVERIFY(table->bar->isEnabled());
-        QCOMPARE(table->command1->text(), QStringLiteral("Start"));
-        QVERIFY(table->command1->isEnabled());
+        game->table.click(game->table.command1);
+        QCOMPARE(game->table.money->text(), QStringLiteral("-5"));
+        QCOMPARE(game->form.BetMoney, std::int16_t{10});
+        QCOMPARE(game->table.bar->value(), 0);
+        QVERIFY(game->table.bar->isEnabled());
+        QCOMPARE(game->table.command1->text(), QStringLiteral("Start"));
+        QVERIFY(game->table.command1->isEnabled());
         for (int number = 1; number <= 6; ++number)
-            QVERIFY(showsBack(number));
+            QVERIFY(game->table.showsBack(number));
 
         // The next hand is dealt with the same bet although the money is 5.
-        table->click(table->command1);
-        QCOMPARE(form->table().HandPhase, std::uint8_t{PhaseShow});
-        QCOMPARE(form->BetMoney, std::int16_t{10});
+        game->table.click(game->table.command1);
+        QCOMPARE(game->form.table().HandPhase, std::uint8_t{PhaseShow});
+        QCOMPARE(game->form.BetMoney, std::int16_t{10});
     }
 
     void aLongRandomGameKeepsTheTableConsistent()
@@ -230,78 +210,78 @@ private slots:
         int betAtStart = 0;
 
         for (int step = 0; hands < 3000; ++step) {
-            const TableState &state = form->table();
+            const TableState &state = game->form.table();
             std::vector<QWidget *> choices;
-            for (QWidget *control : std::initializer_list<QWidget *>{table->command1, table->command2, table->picture(4),
-                                                                     table->picture(5), table->picture(6)}) {
+            for (QWidget *control : std::initializer_list<QWidget *>{game->table.command1, game->table.command2, game->table.picture(4),
+                                                                     game->table.picture(5), game->table.picture(6)}) {
                 if (control->isEnabled() && control->isVisible())
                     choices.push_back(control);
             }
             if (state.HandPhase == PhaseStart && dice() % 3 == 0) {
-                table->setBet(static_cast<int>(dice() % 11));
+                game->table.setBet(static_cast<int>(dice() % 11));
                 continue;
             }
             if (dice() % 500 == 0) {
-                table->menu("mn_new")->trigger();
+                game->table.menu("mn_new")->trigger();
                 continue;
             }
             QVERIFY(!choices.empty());
             QWidget *chosen = choices[dice() % choices.size()];
 
-            const int moneyBefore = form->AvailMoney;
+            const int moneyBefore = game->form.AvailMoney;
             const std::uint8_t phaseBefore = state.HandPhase;
             if (phaseBefore == PhaseStart)
-                betAtStart = form->BetMoney;
-            table->click(chosen);
+                betAtStart = game->form.BetMoney;
+            game->table.click(chosen);
 
-            if (phaseBefore == PhaseShow && chosen == table->command1) {
+            if (phaseBefore == PhaseShow && chosen == game->table.command1) {
                 ++hands;
-                const QRegularExpressionMatch result = resultPattern.match(table->message->text());
+                const QRegularExpressionMatch result = resultPattern.match(game->table.message->text());
                 int expected = moneyBefore;
                 if (result.hasMatch()) {
                     const int rate = result.captured(2).toInt();
                     QVERIFY(rate == 1 || rate == 2 || rate == 3 || rate == 5 || rate == 7);
                     expected += (result.captured(1) == "win" ? 1 : -1) * betAtStart * rate;
                 } else {
-                    QCOMPARE(table->message->text(), QStringLiteral("Draw"));
+                    QCOMPARE(game->table.message->text(), QStringLiteral("Draw"));
                 }
-                QCOMPARE(int{form->AvailMoney}, std::clamp(expected, -32768, 32767));
+                QCOMPARE(int{game->form.AvailMoney}, std::clamp(expected, -32768, 32767));
             } else {
-                QCOMPARE(int{form->AvailMoney}, moneyBefore);
+                QCOMPARE(int{game->form.AvailMoney}, moneyBefore);
             }
 
             // What the table may look like in each phase.
             switch (state.HandPhase) {
             case PhaseStart:
-                QCOMPARE(table->command1->text(), QStringLiteral("Start"));
-                QVERIFY(table->command1->isEnabled() && !table->command2->isEnabled() && table->bar->isEnabled());
-                QVERIFY(!table->picture(3)->isVisible() && !table->picture(6)->isVisible());
+                QCOMPARE(game->table.command1->text(), QStringLiteral("Start"));
+                QVERIFY(game->table.command1->isEnabled() && !game->table.command2->isEnabled() && game->table.bar->isEnabled());
+                QVERIFY(!game->table.picture(3)->isVisible() && !game->table.picture(6)->isVisible());
                 for (int number = 1; number <= 6; ++number)
-                    QVERIFY(showsBack(number));
+                    QVERIFY(game->table.showsBack(number));
                 break;
             case PhaseShow: {
-                QCOMPARE(table->command1->text(), QStringLiteral("Show"));
-                QVERIFY(!table->bar->isEnabled() && !table->picture(3)->isVisible());
-                QVERIFY(showsBack(1) && showsBack(2) && showsBack(3));
+                QCOMPARE(game->table.command1->text(), QStringLiteral("Show"));
+                QVERIFY(!game->table.bar->isEnabled() && !game->table.picture(3)->isVisible());
+                QVERIFY(game->table.showsBack(1) && game->table.showsBack(2) && game->table.showsBack(3));
                 const bool bothOpen = state.Card4Open && state.Card5Open;
-                QCOMPARE(showsFace(4), state.Card4Open);
-                QCOMPARE(showsFace(5), state.Card5Open);
+                QCOMPARE(game->table.showsFace(4), state.Card4Open);
+                QCOMPARE(game->table.showsFace(5), state.Card5Open);
                 if (!bothOpen)
-                    QVERIFY(!table->command1->isEnabled() && !table->command2->isEnabled());
+                    QVERIFY(!game->table.command1->isEnabled() && !game->table.command2->isEnabled());
                 if (state.PlayerNatural)
-                    QVERIFY(!table->command2->isEnabled() && table->command1->isEnabled());
+                    QVERIFY(!game->table.command2->isEnabled() && game->table.command1->isEnabled());
                 if (state.PlayerPicked) {
-                    QVERIFY(table->picture(6)->isVisible() && !table->command2->isEnabled());
-                    QCOMPARE(table->command1->isEnabled(), showsFace(6));
+                    QVERIFY(game->table.picture(6)->isVisible() && !game->table.command2->isEnabled());
+                    QCOMPARE(game->table.command1->isEnabled(), game->table.showsFace(6));
                 }
                 break;
             }
             case PhaseNew:
-                QCOMPARE(table->command1->text(), QStringLiteral("New"));
-                QVERIFY(table->command1->isEnabled() && !table->command2->isEnabled() && !table->bar->isEnabled());
-                QVERIFY(showsFace(1) && showsFace(2) && showsFace(3) && showsFace(4) && showsFace(5));
-                QCOMPARE(table->picture(3)->isVisible(), state.DealerDraws);
-                QCOMPARE(table->picture(6)->isVisible(), state.PlayerPicked);
+                QCOMPARE(game->table.command1->text(), QStringLiteral("New"));
+                QVERIFY(game->table.command1->isEnabled() && !game->table.command2->isEnabled() && !game->table.bar->isEnabled());
+                QVERIFY(game->table.showsFace(1) && game->table.showsFace(2) && game->table.showsFace(3) && game->table.showsFace(4) && game->table.showsFace(5));
+                QCOMPARE(game->table.picture(3)->isVisible(), state.DealerDraws);
+                QCOMPARE(game->table.picture(6)->isVisible(), state.PlayerPicked);
                 break;
             default:
                 QFAIL("unknown phase");

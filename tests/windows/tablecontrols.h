@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chosencards.h"
 #include "table/cardplace.h"
 #include "table/form1.h"
 
@@ -39,6 +40,13 @@ struct TableControls {
         return find<QLabel>(qPrintable(QStringLiteral("Card(%1)").arg(index)))->pixmap();
     }
 
+    bool showsFace(int number) const
+    {
+        const int index = form.table().CardIndex[number];
+        return picture(number)->picture().toImage() == cardPicture(index).toImage();
+    }
+    bool showsBack(int number) const { return picture(number)->picture().toImage() == cardPicture(0).toImage(); }
+
     void click(QWidget *widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
     void setBet(int bet) const { bar->setValue(10 - bet); }
     QColor messageColour() const { return message->palette().color(QPalette::WindowText); }
@@ -50,4 +58,13 @@ struct TableControls {
     QLabel *bet;
     QLabel *money;
     QLabel *message;
+};
+
+// A game window on the screen, dealing the cards a test chooses.
+struct OpenGame {
+    OpenGame() { form.show(); }
+
+    ChosenCards cards;
+    Form1 form{cards};
+    TableControls table{form};
 };
