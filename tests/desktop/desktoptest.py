@@ -1,0 +1,149 @@
+# SPDX-License-Identifier: MIT
+"""The base of the desktop tests: the real game on a private X desktop, what
+its windows look like to a window manager, and its menus found by eye."""
+
+import os
+import subprocess
+import time
+import unittest
+from pathlib import Path
+
+from xsession import START_TIMEOUT, XSession, wait_for
+
+GAME_TITLE = "Vorkel  (V1.2)"
+HISTORY_TITLE = "History"
+ABOUT_TITLE = "About Vorkel"
+
+# The game window's client area below its menu bar, on the screen. The table
+# is painted in its grey right up to the menu bar.
+CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, CLIENT_HEIGHT = 264, 179, 302, 424
+TABLE_GREY = (192, 192, 192)
+# The middle of the hand's button, "Start" before the deal: the bet frame
+# lies at (20, 140) in the client area, the button at (200, 20) in the frame,
+# 51 x 31 pixels.
+START_BUTTON = (CLIENT_LEFT + 20 + 200 + 51 // 2, CLIENT_TOP + 140 + 20 + 31 // 2)
+
+# How long a click gets to show an effect when it must have none.
+NOTHING_HAPPENS_WAIT = 0.4
+
+# _MOTIF_WM_HINTS: which fields are set, the window functions and the
+# decorations that the window asks for; "all" would invert the others.
+MWM_HINTS_FUNCTIONS = 1
+MWM_HINTS_DECORATIONS = 2
+MWM_ALL = 1
+MWM_FUNC_MINIMIZE = 8
+MWM_FUNC_MAXIMIZE = 16
+MWM_FUNC_CLOSE = 32
+MWM_DECOR_TITLE = 8
+MWM_DECOR_MINIMIZE = 32
+MWM_DECOR_MAXIMIZE = 64
+
+
+class DesktopTest(unittest.TestCase):
+    """One desktop for the test class and a fresh game on it for every test.
+    The build says where the game is and where pictures go."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = XSession()
+        cls.desktop.start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def setUp(self):
+        self.start_game()
+
+    def start_game(self):
+        """Starts the game and waits until its window is viewable."""
+        self.game = self.desktop.spawn([os.environ["VORKEL_GAME"]])
+        self.addCleanup(self.desktop.stop, self.game)
+        self.window = wait_for("the game window to show", lambda: self.viewable_window(GAME_TITLE), START_TIMEOUT)
+        self.desktop.park_pointer()
+
+    def viewable_window(self, title):
+        """The game's managed window with this title when it is viewable, else None."""
+        for window in self.desktop.clients():
+            if self.desktop.property(window, "_NET_WM_PID") == str(self.game.pid) and \
+                    self.desktop.title(window) == title:
+                return window if self.desktop.window_info(window)["viewable"] else None
+        return None
+
+    def open_menus(self):
+        """The game's viewable windows that the window manager does not manage."""
+        managed = set(self.desktop.clients())
+        return [window for window in self.desktop.windows_of(self.game) if window not in managed]
+
+    def keep(self, picture, what):
+        """Saves a picture in the build folder for a person to look at."""
+        folder = Path(os.environ["VORKEL_PICTURES"])
+        folder.mkdir(parents=True, exist_ok=True)
+        name = f"{type(self).__name__}-{self._testMethodName}-{what}.png"
+        subprocess.run(["convert", "ppm:-", str(folder / name)], input=picture.ppm, timeout=10, check=True)
+
+    # --- the game's menus -----------------------------------------------
+
+    def menu_bar_height(self):
+        """Rows from the game window's top to the first row of the table's grey."""
+        picture = self.desktop.settled_shot(self.window)
+        for row in range(picture.height):
+            if picture.pixel(1, row) == TABLE_GREY:
+                return row
+        raise AssertionError("no table grey below the menu bar")
+
+    def menu_bar_items(self):
+        """The screen centres of the captions on the game's menu bar, left to right."""
+        info = self.desktop.window_info(self.window)
+        height = self.menu_bar_height()
+        bar = self.desktop.shot(info["left"], info["top"], info["width"], height)
+        return [(bar.left + (first + last) // 2, bar.top + height // 2) for first, last in bar.ink_runs()]
+
+    def open_menu_entries(self, count):
+        """The screen centres of the count entries of the menu that has just opened."""
+        def entries():
+            menus = self.open_menus()
+            if len(menus) != 1:
+                return None
+            menu = self.desktop.shot_of(menus[0])
+            runs = menu.ink_runs(vertical=True)
+            return [(menu.left + menu.width // 2, menu.top + (first + last) // 2)
+                    for first, last in runs] if len(runs) == count else None
+        return wait_for(f"a menu of {count} entries to open", entries)
+
+    def deal(self):
+        """A real click on "Start"; returns once the table shows the deal."""
+        before = self.desktop.settled_shot(self.window)
+        self.desktop.click(*START_BUTTON)
+        self.desktop.park_pointer()
+        wait_for("the table to show the deal", lambda: self.desktop.shot_of(self.window).differing_pixels(before) > 0)
+
+    # --- what the window manager is told --------------------------------
+
+    def assertFixedDialog(self, window, size):
+        """The window asks for a fixed size, a title bar with a close box and
+        no minimise or maximise box, and the window manager keeps it so."""
+        hints = self.desktop.normal_hints(window)
+        self.assertEqual(hints.get("minimum"), size, "minimum size in WM_NORMAL_HINTS")
+        self.assertEqual(hints.get("maximum"), size, "maximum size in WM_NORMAL_HINTS")
+
+        flags, functions, decorations = self.desktop.motif_hints(window)[:3]
+        both = MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS
+        self.assertEqual(flags & both, both, "_MOTIF_WM_HINTS flags")
+        self.assertEqual(functions & (MWM_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE),
+                         MWM_FUNC_CLOSE, "_MOTIF_WM_HINTS functions")
+        self.assertEqual(decorations & (MWM_ALL | MWM_DECOR_TITLE | MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE),
+                         MWM_DECOR_TITLE, "_MOTIF_WM_HINTS decorations")
+
+        allowed = self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS")
+        self.assertIn("_NET_WM_ACTION_CLOSE", allowed)
+        self.assertFalse(allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                    "_NET_WM_ACTION_MAXIMIZE_VERT"}, "the window manager offers to resize")
+
+        self.desktop.x("xdotool", "windowsize", str(window), str(size[0] + 50), str(size[1] + 50))
+        time.sleep(NOTHING_HAPPENS_WAIT)
+        info = self.desktop.window_info(window)
+        self.assertEqual((info["width"], info["height"]), size, "size after a request to resize")
+
+    def assertOffTaskBar(self, window):
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(window, "_NET_WM_STATE"))

@@ -1,0 +1,264 @@
+# SPDX-License-Identifier: MIT
+"""A private X desktop: Xvfb on a free display with openbox on it.
+
+Programs run there with a temporary home, are read with xprop and xwininfo,
+driven with real pointer clicks (xdotool) and pictured with ImageMagick's
+import. Every process started here is ended by its process id when the
+session closes, and dies with the test if the test itself is killed.
+"""
+
+import ctypes
+import os
+import re
+import select
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from shot import Shot
+
+SCREEN_SIZE = (1024, 768)
+# A spot on the bare desktop, away from every window, where the pointer rests
+# so that no control shows a hover look in a picture.
+POINTER_REST = (1000, 740)
+
+START_TIMEOUT = 5.0
+STEP_TIMEOUT = 2.0
+STOP_TIMEOUT = 2.0
+COMMAND_TIMEOUT = 10.0
+POLL_INTERVAL = 0.02
+
+RC_FILE = Path(__file__).with_name("openbox-rc.xml")
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _raise_on_signal(signum, _frame):
+    raise SystemExit(128 + signum)
+
+
+def wait_for(what, predicate, timeout=STEP_TIMEOUT):
+    """Polls predicate until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(POLL_INTERVAL)
+
+
+def stop_process(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(STOP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(STOP_TIMEOUT)
+
+
+class XSession:
+    """Xvfb and openbox, and the programs started on them. env is the
+    environment for a program on this desktop."""
+
+    def __init__(self):
+        self.processes = []
+        self.scratch = None
+        self.env = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def start(self):
+        signal.signal(signal.SIGTERM, _raise_on_signal)
+        signal.signal(signal.SIGINT, _raise_on_signal)
+        self.scratch = tempfile.TemporaryDirectory(prefix="vorkel-desktop-")
+        self.home = Path(self.scratch.name, "home")
+        runtime = Path(self.scratch.name, "runtime")
+        self.home.mkdir()
+        runtime.mkdir(mode=0o700)
+        try:
+            display = self._start_server()
+            self.env = {name: value for name, value in os.environ.items() if not name.startswith(("QT_", "XDG_"))}
+            self.env.update(DISPLAY=display, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
+                            XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="xcb")
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+
+    def close(self):
+        for process in reversed(self.processes):
+            stop_process(process)
+        self.processes.clear()
+        if self.scratch:
+            self.scratch.cleanup()
+            self.scratch = None
+
+    def spawn(self, args, **options):
+        """Starts a program that the session ends when it closes."""
+        options.setdefault("env", self.env)
+        process = subprocess.Popen(args, preexec_fn=_die_with_parent, stdin=subprocess.DEVNULL, **options)
+        self.processes.append(process)
+        return process
+
+    def stop(self, process):
+        stop_process(process)
+        if process in self.processes:
+            self.processes.remove(process)
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        try:
+            # Without -noreset the server resets whenever its last client
+            # leaves, and turns away whoever connects meanwhile.
+            self.spawn(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                        "-screen", "0", "{}x{}x24".format(*SCREEN_SIZE)],
+                       pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + START_TIMEOUT
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    raise AssertionError("Xvfb did not report a display number")
+                number += chunk
+            return ":" + number.decode().strip()
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _start_window_manager(self):
+        # openbox keeps a log under its home; the programs' home stays theirs.
+        wm_home = Path(self.scratch.name, "openbox")
+        wm_home.mkdir()
+        self.spawn(["openbox", "--sm-disable", "--config-file", str(RC_FILE)],
+                   env=dict(self.env, HOME=str(wm_home), XDG_CONFIG_HOME=str(wm_home / ".config")),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("openbox to manage the screen", lambda: self.property(None, "_NET_SUPPORTING_WM_CHECK"),
+                 START_TIMEOUT)
+
+    # --- reading the X server -------------------------------------------
+
+    def x(self, *args):
+        """Runs an X client on this desktop and returns what it printed."""
+        return subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=COMMAND_TIMEOUT).stdout
+
+    def property(self, window, name):
+        """The value of a property of a window (None: the root window) as
+        xprop prints it, or None when it is not set."""
+        target = ["-root"] if window is None else ["-id", str(window)]
+        output = self.x("xprop", "-notype", *target, name)
+        # Nothing at all comes out when the window has just gone.
+        if not output or "not found" in output or "no such atom" in output:
+            return None
+        return output.split("=", 1)[1].strip() if "=" in output else output.split(":", 1)[1].strip()
+
+    def title(self, window):
+        value = self.property(window, "_NET_WM_NAME")
+        return value[1:-1] if value else None
+
+    def atoms(self, window, name):
+        value = self.property(window, name)
+        return set(filter(None, (atom.strip() for atom in value.split(",")))) if value else set()
+
+    def normal_hints(self, window):
+        """The sizes in WM_NORMAL_HINTS by xprop's names for them: 'minimum', 'maximum', …"""
+        text = self.x("xprop", "-notype", "-id", str(window), "WM_NORMAL_HINTS")
+        return {kind: (int(w), int(h)) for kind, w, h in re.findall(r"specified (\w+) size: (\d+) by (\d+)", text)}
+
+    def motif_hints(self, window):
+        value = self.property(window, "_MOTIF_WM_HINTS")
+        return [int(field, 16) for field in value.split(",")] if value else None
+
+    def window_info(self, window):
+        """Place on the screen, size, map state and parent of a window."""
+        text = self.x("xwininfo", "-children", "-id", str(window)) + self.x("xwininfo", "-id", str(window))
+        if "Map State" not in text:
+            raise AssertionError(f"window {window:#x} is gone")
+        field = lambda label: re.search(label + r":\s+(\S+)", text).group(1)
+        return {
+            "left": int(field("Absolute upper-left X")),
+            "top": int(field("Absolute upper-left Y")),
+            "width": int(field("Width")),
+            "height": int(field("Height")),
+            "viewable": field("Map State") == "IsViewable",
+            "parent": int(field("Parent window id"), 16),
+        }
+
+    def clients(self):
+        """The top-level windows that the window manager manages."""
+        value = self.property(None, "_NET_CLIENT_LIST") or ""
+        return [int(window, 16) for window in re.findall(r"0x[0-9a-f]+", value)]
+
+    def windows_of(self, process):
+        """The viewable windows of a process, managed or not."""
+        return [int(window) for window in
+                self.x("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).split()]
+
+    def close_button(self, window):
+        """The centre of the close button that openbox draws on the window's
+        title bar: the rightmost square button above the window."""
+        info = self.window_info(window)
+        tree = self.x("xwininfo", "-tree", "-id", str(info["parent"]))
+        boxes = (map(int, box) for box in re.findall(r"(\d+)x(\d+)[+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+)", tree))
+        buttons = [(x, y, w) for w, h, x, y in boxes if w == h and 8 <= w <= 32 and y < info["top"]]
+        if not buttons:
+            raise AssertionError("openbox drew no buttons on the title bar")
+        x, y, size = max(buttons)
+        return x + size // 2, y + size // 2
+
+    # --- the pointer ----------------------------------------------------
+
+    def move_pointer(self, x, y):
+        # xdotool's --sync waits for a motion, which never comes when the
+        # pointer is already there.
+        if not self.x("xdotool", "getmouselocation").startswith(f"x:{x} y:{y} "):
+            self.x("xdotool", "mousemove", "--sync", str(x), str(y))
+
+    def click(self, x, y):
+        self.move_pointer(x, y)
+        self.x("xdotool", "click", "1")
+
+    def park_pointer(self):
+        self.move_pointer(*POINTER_REST)
+
+    # --- pictures -------------------------------------------------------
+
+    def shot(self, left, top, width, height):
+        ppm = subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}",
+                              "+repage", "-depth", "8", "ppm:-"],
+                             env=self.env, capture_output=True, timeout=COMMAND_TIMEOUT, check=True).stdout
+        return Shot(left, top, ppm)
+
+    def shot_of(self, window):
+        info = self.window_info(window)
+        return self.shot(info["left"], info["top"], info["width"], info["height"])
+
+    def settled_shot(self, window, quiet=0.3):
+        """A picture of the window once it has not changed for a moment."""
+        previous = self.shot_of(window)
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < deadline:
+            time.sleep(quiet)
+            current = self.shot_of(window)
+            if current.differing_pixels(previous) == 0:
+                return current
+            previous = current
+        raise AssertionError("the window kept changing")
