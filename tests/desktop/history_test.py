@@ -19,7 +19,7 @@ class HistoryTest(DesktopTest):
     def setUp(self):
         super().setUp()
         # Read while the game is enabled: a disabled menu bar greys its captions.
-        self.game_menu, self.about = self.menu_bar_items()
+        self.game_menu, _about = self.menu_bar_items()
 
     def open_history(self):
         desktop = self.desktop
