@@ -32,6 +32,11 @@ constexpr int StartingMoney = 100;
 
 QString plainNumberText(int value) { return QString::number(value); }
 
+QPixmap cardPictureFile(int index)
+{
+    return QPixmap(QStringLiteral(":/cards/card-%1.png").arg(index, 2, 10, QLatin1Char('0')));
+}
+
 QColor buttonTextColour() { return QApplication::palette().color(QPalette::ButtonText); }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, int pixelSize,
@@ -187,9 +192,9 @@ void Form1::buildControls()
         image->setGeometry(index == CardBack ? twipsRect(120, 2400, 495, 615)
                                              : twipsRect(720 + 480 * column, 240 + 720 * row, 495, 615));
         image->setScaledContents(true);
-        image->setPixmap(QPixmap(QStringLiteral(":/cards/card-%1.png").arg(index, 2, 10, QLatin1Char('0'))));
         Card[static_cast<std::size_t>(index)] = image;
     }
+    Card[CardBack]->setPixmap(cardPictureFile(CardBack));
 
     for (int number = 1; number <= PlaceCount; ++number)
         showBack(number);
@@ -203,14 +208,24 @@ void Form1::buildControls()
     Command1->setFocus();
 }
 
+// The faces are decoded the first time they are turned up, so the window
+// comes up without first decoding 52 pictures the player has not seen yet.
+QPixmap Form1::storedPicture(int index)
+{
+    QLabel *image = Card[static_cast<std::size_t>(index)];
+    if (image->pixmap().isNull())
+        image->setPixmap(cardPictureFile(index));
+    return image->pixmap();
+}
+
 void Form1::showFace(int number)
 {
-    place(number)->setPicture(Card[state.CardIndex[number]]->pixmap());
+    place(number)->setPicture(storedPicture(state.CardIndex[number]));
 }
 
 void Form1::showBack(int number)
 {
-    place(number)->setPicture(Card[CardBack]->pixmap());
+    place(number)->setPicture(storedPicture(CardBack));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

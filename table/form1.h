@@ -5,6 +5,7 @@
 #include "tablestate.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    QPixmap storedPicture(int index);
     void showFace(int place);
     void showBack(int place);
     CardPlace *place(int number) const { return Picture[static_cast<std::size_t>(number - 1)]; }

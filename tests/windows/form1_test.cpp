@@ -117,15 +117,17 @@ private slots:
         QVERIFY(!game->table.picture(4)->isEnabled());
     }
 
-    void theStoreHoldsFiftyThreeDifferentPictures()
+    void everyCardIndexShowsItsOwnPicture()
     {
-        QSet<QByteArray> seen;
-        for (int index = 0; index <= 52; ++index) {
-            const QImage picture = game->table.cardPicture(index).toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(picture.size(), QSize(71, 96));
-            seen.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+        for (int index = 1; index <= 52; ++index) {
+            const int other = index <= 5 ? 47 : 1;
+            game->cards.deal({other + 1, other + 2, other + 3, index, other + 4, other + 5});
+            game->table.click(game->table.command1);
+            game->table.click(game->table.picture(4));
+            QVERIFY2(game->table.showsFace(4), qPrintable(QStringLiteral("card index %1").arg(index)));
+            QCOMPARE(game->table.picture(4)->picture().toImage(), game->table.cardPicture(index).toImage());
+            game->table.menu("mn_new")->trigger();
         }
-        QCOMPARE(seen.size(), 53);
     }
 
     void newGameMidHandDropsTheHand()

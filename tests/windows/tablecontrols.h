@@ -35,9 +35,10 @@ struct TableControls {
 
     CardPlace *picture(int number) const { return find<CardPlace>(qPrintable(QStringLiteral("Picture%1").arg(number))); }
     QAction *menu(const char *name) const { return find<QAction>(name); }
-    QPixmap cardPicture(int index) const
+    // The picture of a card index, as the game ships it.
+    static QPixmap cardPicture(int index)
     {
-        return find<QLabel>(qPrintable(QStringLiteral("Card(%1)").arg(index)))->pixmap();
+        return QPixmap(QStringLiteral(":/cards/card-%1.png").arg(index, 2, 10, QLatin1Char('0')));
     }
 
     bool showsFace(int number) const
