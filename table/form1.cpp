@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -75,6 +76,28 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     button->setAutoDefault(false);
     return button;
 }
+
+// The bet bar is only 41 pixels tall. With the style's usual arrows and
+// smallest thumb there would be no track left: the thumb could not move, and
+// the least drag would jump to an end. Shorter arrows and a small thumb leave
+// a track on which each of the eleven bets has its own place.
+class BetBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_ScrollBarExtent)
+            return ArrowLength;
+        if (metric == PM_ScrollBarSliderMin)
+            return ThumbLength;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int ArrowLength = 10;
+    static constexpr int ThumbLength = 6;
+};
 
 } // namespace
 
@@ -159,6 +182,10 @@ void Form1::buildControls()
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setValue(0);
+    auto *betBarStyle = new BetBarStyle;
+    betBarStyle->setParent(VScroll1);
+    VScroll1->setStyle(betBarStyle);
+    VScroll1->setFocusPolicy(Qt::TabFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
 
     Label2[1] = makeLabel(Frame2, "Label2(1)", QStringLiteral("Available"), twipsRect(960, 312, 1332, 192),

@@ -4,6 +4,7 @@
 
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyleOptionSlider>
 
 #include <memory>
 
@@ -204,6 +205,55 @@ private slots:
         QCOMPARE(int{game->form.BetMoney}, heldBet);
         QCOMPARE(game->table.bet->text(), betText);
         QCOMPARE(game->table.money->text(), moneyText);
+    }
+
+    // Where the style puts a part of the bet bar when it stands at a value.
+    QRect barPart(QStyle::SubControl part, int value) const
+    {
+        QScrollBar *bar = game->table.bar;
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = value;
+        option.sliderValue = value;
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    }
+
+    void theBarsThumbHasAPlaceForEveryBet()
+    {
+        QSet<int> tops;
+        for (int value = 0; value <= 10; ++value) {
+            const QRect thumb = barPart(QStyle::SC_ScrollBarSlider, value);
+            QVERIFY(game->table.bar->rect().contains(thumb));
+            tops.insert(thumb.top());
+        }
+        QCOMPARE(tops.size(), 11);
+    }
+
+    void theBarsThumbDragsToAnyBet()
+    {
+        QScrollBar *bar = game->table.bar;
+        const QPoint grip = barPart(QStyle::SC_ScrollBarSlider, 10).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        // A nudge the wrong way past the end changes nothing.
+        QTest::mouseMove(bar, grip + QPoint(0, 1));
+        QCOMPARE(bar->value(), 10);
+        QTest::mouseMove(bar, barPart(QStyle::SC_ScrollBarSlider, 6).center());
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, barPart(QStyle::SC_ScrollBarSlider, 6).center());
+        QCOMPARE(bar->value(), 6);
+        QCOMPARE(game->table.bet->text(), QStringLiteral("4"));
+        QCOMPARE(game->table.money->text(), QStringLiteral("96"));
+
+        // A click on the track above the thumb raises the bet by one.
+        const QRect thumb = barPart(QStyle::SC_ScrollBarSlider, 6);
+        const QRect track = barPart(QStyle::SC_ScrollBarGroove, 6);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(thumb.center().x(), (track.top() + thumb.top()) / 2));
+        QCOMPARE(bar->value(), 5);
     }
 
     void aboutShowsItsBoxAndChangesNothing()
