@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "table/deck.h"
-#include "table/form1.h"
+#include "rules/deck.h"
+#include "windows/form1.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "historyfile.h"
+#include "history/historyfile.h"
 
-#include "historyplace.h"
-#include "historytext.h"
+#include "history/historyplace.h"
+#include "history/historytext.h"
 
 #include <QFile>
 #include <QSaveFile>

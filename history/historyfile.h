@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "toptable.h"
+#include "history/toptable.h"
 
 #include <QString>
 

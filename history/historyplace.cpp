@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "historyplace.h"
+#include "history/historyplace.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "historytext.h"
+#include "history/historytext.h"
 
 #include <algorithm>
 

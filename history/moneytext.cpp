@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "moneytext.h"
+#include "history/moneytext.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "toptable.h"
+#include "history/toptable.h"
 
-#include "moneytext.h"
-#include "table/rules.h"
+#include "history/moneytext.h"
+#include "rules/rules.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include "rules/numberedfrom1.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,15 +11,7 @@ constexpr int TopRowCount = 5;
 
 // Rows 1 to 5 of the top-five table, row 1 the best.
 template <typename T>
-class TopRows {
-public:
-    T &operator[](int row) { return items.at(static_cast<std::size_t>(row - 1)); }
-    const T &operator[](int row) const { return items.at(static_cast<std::size_t>(row - 1)); }
-    bool operator==(const TopRows &) const = default;
-
-private:
-    std::array<T, TopRowCount> items{};
-};
+using TopRows = NumberedFrom1<T, TopRowCount>;
 
 // The five best results and the folder of their file. A money text is kept as
 // the file gave it, so a hand-edited line shows as it stands until the next

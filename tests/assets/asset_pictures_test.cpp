@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pictures as the game reads them from its resources.
-#include "qtestmain.h"
+#include "rules/card.h"
+#include "tests/support/qtestmain.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,12 +9,12 @@
 
 namespace {
 
-constexpr int CardCount = 53;
+constexpr int CardCount = DeckSize + 1;
 constexpr QRgb White = qRgb(255, 255, 255);
 
 QString cardResource(int index)
 {
-    return QStringLiteral(":/cards/card-%1.png").arg(index, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(":/") + QString::fromStdString(cardPictureName(index));
 }
 
 // A pixel that reads as red on a card: far more red than green or blue.

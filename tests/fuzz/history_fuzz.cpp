@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "history/historytext.h"
 #include "history/moneytext.h"
-#include "table/rules.h"
+#include "rules/rules.h"
 
 #include <cstdint>
 #include <cstdlib>

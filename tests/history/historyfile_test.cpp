@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "history/historyfile.h"
 #include "history/historytext.h"
-#include "temporaryhome.h"
+#include "tests/support/samplehistory.h"
+#include "tests/support/temporaryhome.h"
 
 #include <QDir>
 
@@ -11,8 +12,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-const QByteArray annaAndBen("Anna\r\n 215\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n\r\n 0\r\n");
 
 TopFiveTable tableOf(std::string_view bytes)
 {
@@ -81,7 +80,7 @@ TEST_F(HistoryFileTest, NameInOtherLetterCaseIsNotRead)
 {
     QFile upper(home.configHome() + QStringLiteral("/DRAVIK.INI"));
     ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
-    upper.write(annaAndBen);
+    upper.write(AnnaAndBen);
     upper.close();
 
     TopFiveTable table;
@@ -91,17 +90,17 @@ TEST_F(HistoryFileTest, NameInOtherLetterCaseIsNotRead)
     ASSERT_EQ(SaveTopFive(table), std::nullopt);
     EXPECT_EQ(home.readHistory(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
     ASSERT_TRUE(upper.open(QIODevice::ReadOnly));
-    EXPECT_EQ(upper.readAll(), annaAndBen);
+    EXPECT_EQ(upper.readAll(), AnnaAndBen);
 }
 
 TEST_F(HistoryFileTest, SavesAndReloadsByteForByte)
 {
-    ASSERT_TRUE(home.writeHistory(annaAndBen + "Extra line\r\n"));
+    ASSERT_TRUE(home.writeHistory(AnnaAndBen + "Extra line\r\n"));
     TopFiveTable table;
     ASSERT_EQ(LoadTopFive(table), std::nullopt);
 
     EXPECT_EQ(SaveTopFive(table), std::nullopt);
-    EXPECT_EQ(home.readHistory(), annaAndBen);
+    EXPECT_EQ(home.readHistory(), AnnaAndBen);
 
     TopFiveTable reloaded;
     ASSERT_EQ(LoadTopFive(reloaded), std::nullopt);
@@ -156,7 +155,7 @@ TEST_F(HistoryFileTest, FileThatCannotBeReadIsReportedAndLeavesTheRows)
 
 TEST_F(HistoryFileTest, FullDiskLeavesTheOldFileWhole)
 {
-    ASSERT_TRUE(home.writeHistory(annaAndBen));
+    ASSERT_TRUE(home.writeHistory(AnnaAndBen));
     TopFiveTable table;
     ASSERT_EQ(LoadTopFive(table), std::nullopt);
     InsertResult(table, "A name long enough to pass the limit", 300);
@@ -172,13 +171,13 @@ TEST_F(HistoryFileTest, FullDiskLeavesTheOldFileWhole)
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->file, home.historyFile());
     EXPECT_EQ(problem->reason, QStringLiteral("File too large"));
-    EXPECT_EQ(home.readHistory(), annaAndBen);
+    EXPECT_EQ(home.readHistory(), AnnaAndBen);
     EXPECT_EQ(QDir(home.configHome()).entryList(QDir::Files), QStringList{QStringLiteral("dravik.ini")});
 }
 
 TEST_F(HistoryFileTest, CrashInTheMiddleOfASaveLeavesTheOldFileWhole)
 {
-    ASSERT_TRUE(home.writeHistory(annaAndBen));
+    ASSERT_TRUE(home.writeHistory(AnnaAndBen));
     TopFiveTable table;
     ASSERT_EQ(LoadTopFive(table), std::nullopt);
     InsertResult(table, "A name long enough to pass the limit", 300);
@@ -192,7 +191,7 @@ TEST_F(HistoryFileTest, CrashInTheMiddleOfASaveLeavesTheOldFileWhole)
         },
         testing::KilledBySignal(SIGXFSZ), "");
 
-    EXPECT_EQ(home.readHistory(), annaAndBen);
+    EXPECT_EQ(home.readHistory(), AnnaAndBen);
 }
 
 } // namespace

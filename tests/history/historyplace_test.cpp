@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "history/historyplace.h"
-#include "temporaryhome.h"
+#include "tests/support/temporaryhome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "history/historytext.h"
+#include "tests/support/rowname.h"
+#include "tests/support/samplehistory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Anna with 215, Ben with 130 and three empty rows, as the game writes them.
-const std::string annaAndBen("Anna\r\n 215\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n\r\n 0\r\n");
+const std::string annaAndBen = AnnaAndBen.toStdString();
 
 Lines readLines(const TopFiveTable &table)
 {
@@ -67,7 +68,7 @@ const ReadCase readCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadingAFile, testing::ValuesIn(readCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST(HistoryText, WritesEveryLineAsHeldWithCrLf)
 {

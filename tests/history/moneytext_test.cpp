@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "history/moneytext.h"
+#include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,6 @@ const MoneyCase moneyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, MoneyText, testing::ValuesIn(moneyCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         RowName);
 
 } // namespace

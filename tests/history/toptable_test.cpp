@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "history/toptable.h"
+#include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ const InsertCase insertCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, Insertion, testing::ValuesIn(insertCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         RowName);
 
 struct NameCase {
     const char *name;
@@ -91,6 +92,6 @@ const NameCase nameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, RecordedName, testing::ValuesIn(nameCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         RowName);
 
 } // namespace

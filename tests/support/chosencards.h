@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "table/deck.h"
+#include "rules/deck.h"
 
 #include <deque>
 #include <initializer_list>
@@ -38,8 +38,3 @@ private:
     std::deque<double> queued;
     std::mt19937 engine;
 };
-
-// Card indices by name, for readable deals: index = 4 * (rank - 1) + suit.
-enum Suit { Spade = 1, Heart = 2, Diamond = 3, Club = 4 };
-constexpr int cardOf(int rank, Suit suit) { return 4 * (rank - 1) + suit; }
-constexpr int Ace = 1, Jack = 11, Queen = 12, King = 13;

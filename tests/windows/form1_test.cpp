@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "qtestmain.h"
-#include "tablecontrols.h"
+#include "tests/support/messageboxcloser.h"
+#include "tests/support/qtestmain.h"
+#include "tests/windows/gamecontrols.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyleOptionSlider>
 
 #include <memory>
+
+using enum Rank;
+using enum Suit;
 
 // The game window itself: its start-up state, layout, menus, new game and the
 // bet bar.
@@ -20,20 +24,20 @@ private:
     void verifyNewGameState()
     {
         for (int number = 1; number <= 6; ++number)
-            QCOMPARE(game->table.picture(number)->picture().toImage(), game->table.cardPicture(0).toImage());
-        QVERIFY(game->table.picture(1)->isVisible());
-        QVERIFY(game->table.picture(2)->isVisible());
-        QVERIFY(!game->table.picture(3)->isVisible());
-        QVERIFY(!game->table.picture(6)->isVisible());
+            QCOMPARE(game->controls.picture(number)->picture().toImage(), game->controls.cardPicture(0).toImage());
+        QVERIFY(game->controls.picture(1)->isVisible());
+        QVERIFY(game->controls.picture(2)->isVisible());
+        QVERIFY(!game->controls.picture(3)->isVisible());
+        QVERIFY(!game->controls.picture(6)->isVisible());
         for (int number = 4; number <= 6; ++number)
-            QVERIFY(!game->table.picture(number)->isEnabled());
-        QCOMPARE(game->table.command1->text(), QStringLiteral("Start"));
-        QVERIFY(game->table.command1->isEnabled());
-        QVERIFY(!game->table.command2->isEnabled());
-        QCOMPARE(game->table.bar->value(), 10);
-        QVERIFY(game->table.bar->isEnabled());
-        QCOMPARE(game->table.bet->text(), QStringLiteral("0"));
-        QCOMPARE(game->table.money->text(), QStringLiteral("100"));
+            QVERIFY(!game->controls.picture(number)->isEnabled());
+        QCOMPARE(game->controls.command1->text(), QStringLiteral("Start"));
+        QVERIFY(game->controls.command1->isEnabled());
+        QVERIFY(!game->controls.command2->isEnabled());
+        QCOMPARE(game->controls.bar->value(), 10);
+        QVERIFY(game->controls.bar->isEnabled());
+        QCOMPARE(game->controls.bet->text(), QStringLiteral("0"));
+        QCOMPARE(game->controls.money->text(), QStringLiteral("100"));
         QCOMPARE(game->form.AvailMoney, std::int16_t{100});
         QCOMPARE(game->form.BetMoney, std::int16_t{0});
 
@@ -57,8 +61,8 @@ private slots:
     void startsWithANewGame()
     {
         verifyNewGameState();
-        QCOMPARE(game->table.message->text(), QStringLiteral("Message"));
-        QVERIFY(!game->table.find<QFrame>("Frame1")->isVisible());
+        QCOMPARE(game->controls.message->text(), QStringLiteral("Message"));
+        QVERIFY(!game->controls.find<QFrame>("Frame1")->isVisible());
         QCOMPARE(game->form.windowTitle(), QStringLiteral("Vorkel  (V1.2)"));
     }
 
@@ -97,25 +101,26 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        QCOMPARE(game->table.find<QWidget>(qPrintable(name))->geometry(), place);
+        QCOMPARE(game->controls.find<QWidget>(qPrintable(name))->geometry(), place);
     }
 
     void aCardPlaceShowsTheCardUnscaledAtItsCorner()
     {
-        game->cards.deal({1, 2, 3, cardOf(King, Club), 6, 7});
-        game->table.click(game->table.command1);
-        game->table.click(game->table.picture(4));
+        game->cards.deal({1, 2, 3, cardIndexOf(King, Club), 6, 7});
+        game->controls.click(game->controls.command1);
+        game->controls.click(game->controls.picture(4));
 
-        const QImage card = game->table.cardPicture(cardOf(King, Club)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage card =
+            game->controls.cardPicture(cardIndexOf(King, Club)).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(card.size(), QSize(71, 96));
-        const QImage shown = game->table.picture(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = game->controls.picture(4)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(81, 111));
         QCOMPARE(shown.copy(0, 0, 71, 96), card);
-        const QColor strip = game->table.picture(4)->palette().color(QPalette::Window);
+        const QColor strip = game->controls.picture(4)->palette().color(QPalette::Window);
         QCOMPARE(shown.pixelColor(75, 50), strip);
         QCOMPARE(shown.pixelColor(40, 105), strip);
         // An opened place is disabled but must not look greyed out.
-        QVERIFY(!game->table.picture(4)->isEnabled());
+        QVERIFY(!game->controls.picture(4)->isEnabled());
     }
 
     void everyCardIndexShowsItsOwnPicture()
@@ -123,52 +128,54 @@ private slots:
         for (int index = 1; index <= 52; ++index) {
             const int other = index <= 5 ? 47 : 1;
             game->cards.deal({other + 1, other + 2, other + 3, index, other + 4, other + 5});
-            game->table.click(game->table.command1);
-            game->table.click(game->table.picture(4));
-            QVERIFY2(game->table.showsFace(4), qPrintable(QStringLiteral("card index %1").arg(index)));
-            QCOMPARE(game->table.picture(4)->picture().toImage(), game->table.cardPicture(index).toImage());
-            game->table.menu("mn_new")->trigger();
+            game->controls.click(game->controls.command1);
+            game->controls.click(game->controls.picture(4));
+            QVERIFY2(game->controls.showsFace(4), qPrintable(QStringLiteral("card index %1").arg(index)));
+            QCOMPARE(game->controls.picture(4)->picture().toImage(), game->controls.cardPicture(index).toImage());
+            game->controls.menu("mn_new")->trigger();
         }
     }
 
     void newGameMidHandDropsTheHand()
     {
-        game->table.setBet(3);
-        game->cards.deal({cardOf(5, Spade), cardOf(6, Heart), 1, cardOf(2, Spade), cardOf(5, Heart), 9});
-        game->table.click(game->table.command1);
-        game->table.click(game->table.picture(4));
-        game->table.click(game->table.picture(5));
-        QVERIFY(game->table.command2->isEnabled());
-        game->table.click(game->table.command2);
-        QVERIFY(game->table.picture(6)->isVisible());
+        game->controls.setBet(3);
+        game->cards.deal({cardIndexOf(Five, Spade), cardIndexOf(Six, Heart), 1, cardIndexOf(Two, Spade),
+                          cardIndexOf(Five, Heart), 9});
+        game->controls.click(game->controls.command1);
+        game->controls.click(game->controls.picture(4));
+        game->controls.click(game->controls.picture(5));
+        QVERIFY(game->controls.command2->isEnabled());
+        game->controls.click(game->controls.command2);
+        QVERIFY(game->controls.picture(6)->isVisible());
 
-        game->table.menu("mn_new")->trigger();
+        game->controls.menu("mn_new")->trigger();
         verifyNewGameState();
-        QCOMPARE(game->table.message->text(), QStringLiteral("Click the card to open"));
+        QCOMPARE(game->controls.message->text(), QStringLiteral("Click the card to open"));
     }
 
     void newGameAfterALossKeepsTheMessage()
     {
-        game->table.setBet(10);
+        game->controls.setBet(10);
         // Dealer: nine and king, a natural 9; the player holds 3 and 4.
-        game->cards.deal({cardOf(9, Spade), cardOf(King, Heart), 1, cardOf(3, Spade), cardOf(4, Heart), 5});
-        game->table.click(game->table.command1);
-        game->table.click(game->table.picture(4));
-        game->table.click(game->table.picture(5));
-        game->table.click(game->table.command1);
+        game->cards.deal({cardIndexOf(Nine, Spade), cardIndexOf(King, Heart), 1, cardIndexOf(Three, Spade),
+                          cardIndexOf(Four, Heart), 5});
+        game->controls.click(game->controls.command1);
+        game->controls.click(game->controls.picture(4));
+        game->controls.click(game->controls.picture(5));
+        game->controls.click(game->controls.command1);
         QCOMPARE(game->form.AvailMoney, std::int16_t{90});
-        QCOMPARE(game->table.message->text(), QStringLiteral("You lose  1X"));
+        QCOMPARE(game->controls.message->text(), QStringLiteral("You lose  1X"));
 
-        game->table.menu("mn_new")->trigger();
+        game->controls.menu("mn_new")->trigger();
         verifyNewGameState();
-        QCOMPARE(game->table.message->text(), QStringLiteral("You lose  1X"));
-        QCOMPARE(game->table.messageColour(), QColor(255, 0, 0));
+        QCOMPARE(game->controls.message->text(), QStringLiteral("You lose  1X"));
+        QCOMPARE(game->controls.messageColour(), QColor(255, 0, 0));
     }
 
     void newGameFromNegativeMoney()
     {
         game->form.AvailMoney = -250;
-        game->table.menu("mn_new")->trigger();
+        game->controls.menu("mn_new")->trigger();
         verifyNewGameState();
     }
 
@@ -196,21 +203,21 @@ private slots:
         QFETCH(QString, betText);
         QFETCH(QString, moneyText);
 
-        game->table.setBet(earlierBet);
+        game->controls.setBet(earlierBet);
         game->form.AvailMoney = static_cast<std::int16_t>(money);
-        game->table.setBet(bet);
+        game->controls.setBet(bet);
 
         // A refused bet leaves the bar where the player put it.
-        QCOMPARE(game->table.bar->value(), 10 - bet);
+        QCOMPARE(game->controls.bar->value(), 10 - bet);
         QCOMPARE(int{game->form.BetMoney}, heldBet);
-        QCOMPARE(game->table.bet->text(), betText);
-        QCOMPARE(game->table.money->text(), moneyText);
+        QCOMPARE(game->controls.bet->text(), betText);
+        QCOMPARE(game->controls.money->text(), moneyText);
     }
 
     // Where the style puts a part of the bet bar when it stands at a value.
     QRect barPart(QStyle::SubControl part, int value) const
     {
-        QScrollBar *bar = game->table.bar;
+        QScrollBar *bar = game->controls.bar;
         QStyleOptionSlider option;
         option.initFrom(bar);
         option.orientation = Qt::Vertical;
@@ -229,7 +236,7 @@ private slots:
         QSet<int> tops;
         for (int value = 0; value <= 10; ++value) {
             const QRect thumb = barPart(QStyle::SC_ScrollBarSlider, value);
-            QVERIFY(game->table.bar->rect().contains(thumb));
+            QVERIFY(game->controls.bar->rect().contains(thumb));
             tops.insert(thumb.top());
         }
         QCOMPARE(tops.size(), 11);
@@ -237,7 +244,7 @@ private slots:
 
     void theBarsThumbDragsToAnyBet()
     {
-        QScrollBar *bar = game->table.bar;
+        QScrollBar *bar = game->controls.bar;
         const QPoint grip = barPart(QStyle::SC_ScrollBarSlider, 10).center();
         QTest::mousePress(bar, Qt::LeftButton, {}, grip);
         // A nudge the wrong way past the end changes nothing.
@@ -246,8 +253,8 @@ private slots:
         QTest::mouseMove(bar, barPart(QStyle::SC_ScrollBarSlider, 6).center());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, barPart(QStyle::SC_ScrollBarSlider, 6).center());
         QCOMPARE(bar->value(), 6);
-        QCOMPARE(game->table.bet->text(), QStringLiteral("4"));
-        QCOMPARE(game->table.money->text(), QStringLiteral("96"));
+        QCOMPARE(game->controls.bet->text(), QStringLiteral("4"));
+        QCOMPARE(game->controls.money->text(), QStringLiteral("96"));
 
         // A click on the track above the thumb raises the bet by one.
         const QRect thumb = barPart(QStyle::SC_ScrollBarSlider, 6);
@@ -258,27 +265,15 @@ private slots:
 
     void aboutShowsItsBoxAndChangesNothing()
     {
-        QString text, title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        bool modal = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            text = box->text();
-            title = box->windowTitle();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            modal = box->windowModality() == Qt::ApplicationModal;
-            box->button(QMessageBox::Ok)->click();
-        });
-        game->table.menu("mn_about")->trigger();
+        MessageBoxCloser closer;
+        game->controls.menu("mn_about")->trigger();
 
-        QCOMPARE(text, QStringLiteral("Written by Quorvan"));
-        QCOMPARE(title, QStringLiteral("About Vorkel"));
-        QCOMPARE(icon, QMessageBox::Question);
-        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(modal);
+        QVERIFY(closer.seen);
+        QCOMPARE(closer.seen->text, QStringLiteral("Written by Quorvan"));
+        QCOMPARE(closer.seen->title, QStringLiteral("About Vorkel"));
+        QCOMPARE(closer.seen->icon, QMessageBox::Question);
+        QCOMPARE(closer.seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(closer.seen->modality, Qt::ApplicationModal);
         verifyNewGameState();
     }
 
@@ -298,8 +293,8 @@ private slots:
 
     void exitClosesTheWindowMidHand()
     {
-        game->table.click(game->table.command1);
-        game->table.menu("mn_exit")->trigger();
+        game->controls.click(game->controls.command1);
+        game->controls.menu("mn_exit")->trigger();
         QVERIFY(!game->form.isVisible());
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "back.h"
+#include "tools/cardart/back.h"
 
-#include "canvas.h"
+#include "tools/cardart/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

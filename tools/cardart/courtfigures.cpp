@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "courtfigures.h"
+#include "tools/cardart/courtfigures.h"
 
 // Letters: K outline, S skin, s skin shade, L lips, W white, g grey,
 // d dark grey, Y gold, y dark gold, H brown, G leaf green, R and r the
@@ -135,11 +135,11 @@ const PixelRows kingHalf = {
 
 }
 
-const PixelRows &courtHalf(int rank)
+const PixelRows &courtHalf(Rank rank)
 {
     switch (rank) {
-    case Jack: return jackHalf;
-    case Queen: return queenHalf;
+    case Rank::Jack: return jackHalf;
+    case Rank::Queen: return queenHalf;
     default: return kingHalf;
     }
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "courts.h"
+#include "tools/cardart/courts.h"
 
-#include "canvas.h"
-#include "courtfigures.h"
-#include "faces.h"
-#include "glyphs.h"
+#include "tools/cardart/canvas.h"
+#include "tools/cardart/courtfigures.h"
+#include "tools/cardart/glyphs.h"
 
 #include <QPainter>
 

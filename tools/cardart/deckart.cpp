@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "deckart.h"
+#include "tools/cardart/deckart.h"
 
-#include "back.h"
-#include "canvas.h"
-#include "cardface.h"
-#include "faces.h"
-#include "icons.h"
+#include "rules/card.h"
+#include "tools/cardart/back.h"
+#include "tools/cardart/canvas.h"
+#include "tools/cardart/faces.h"
+#include "tools/cardart/icons.h"
 
 #include <QDir>
 #include <QPainter>
@@ -15,11 +15,6 @@ QImage drawCard(int cardIndex)
     const std::optional<CardFace> face = cardFaceOf(cardIndex);
     const QImage picture = face ? drawFace(*face) : drawBack();
     return picture.convertToFormat(QImage::Format_RGB888);
-}
-
-QString cardFileName(int cardIndex)
-{
-    return QStringLiteral("cards/card-%1.png").arg(cardIndex, 2, 10, QLatin1Char('0'));
 }
 
 static bool save(const QImage &image, const QString &path, QString &error)
@@ -34,8 +29,8 @@ static bool save(const QImage &image, const QString &path, QString &error)
 bool writeAssets(const QString &assetsDir, QString &error)
 {
     const QDir dir(assetsDir);
-    for (int index = BackIndex; index <= LastCardIndex; ++index)
-        if (!save(drawCard(index), dir.filePath(cardFileName(index)), error))
+    for (int index = CardBack; index <= DeckSize; ++index)
+        if (!save(drawCard(index), dir.filePath(QString::fromStdString(cardPictureName(index))), error))
             return false;
     return save(drawGameIcon(), dir.filePath(GameIconFile), error)
         && save(drawHistoryIcon(32), dir.filePath(HistoryIcon32File), error)
@@ -49,7 +44,7 @@ QImage contactSheet()
     constexpr int perRow = 14;
     constexpr int gap = 6;
     constexpr int zoom = 3;
-    constexpr int cards = LastCardIndex + 1;
+    constexpr int cards = DeckSize + 1;
     constexpr int rows = (cards + perRow - 1) / perRow;
     const int smallHeight = rows * (CardHeight + gap) + gap;
     const QSize cell((CardWidth + gap) * zoom, (CardHeight + gap) * zoom);
@@ -57,7 +52,7 @@ QImage contactSheet()
                  QImage::Format_RGB32);
     sheet.fill(QColor(0, 110, 60));
     QPainter painter(&sheet);
-    for (int index = BackIndex; index <= LastCardIndex; ++index) {
+    for (int index = CardBack; index <= DeckSize; ++index) {
         const QImage card = drawCard(index);
         const int column = index % perRow;
         const int row = index / perRow;

@@ -7,8 +7,7 @@
 // The picture of card index 0 (the back) to 52, in 24-bit RGB.
 QImage drawCard(int cardIndex);
 
-// The file names under the assets folder, as the resources list them.
-QString cardFileName(int cardIndex);
+// The icons' file names under the assets folder, as the resources list them.
 inline const QString GameIconFile = QStringLiteral("icons/vorkel.png");
 inline const QString HistoryIcon32File = QStringLiteral("icons/history-32.png");
 inline const QString HistoryIcon16File = QStringLiteral("icons/history-16.png");

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "faces.h"
+#include "tools/cardart/faces.h"
 
-#include "canvas.h"
-#include "courts.h"
-#include "glyphs.h"
-#include "suitshapes.h"
+#include "tools/cardart/canvas.h"
+#include "tools/cardart/courts.h"
+#include "tools/cardart/glyphs.h"
+#include "tools/cardart/suitshapes.h"
 
 #include <QPainter>
 
@@ -27,7 +27,7 @@ constexpr int LowerSeventhRow = CardHeight - PipHeight - UpperSeventhRow;
 constexpr int UpperTenthRow = (TopRow + UpperQuarterRow + 1) / 2;
 constexpr int LowerTenthRow = CardHeight - PipHeight - UpperTenthRow;
 
-std::vector<QPoint> pipPlaces(int rank)
+std::vector<QPoint> pipPlaces(Rank rank)
 {
     const QPoint top(MiddleColumn, TopRow), bottom(MiddleColumn, BottomRow),
         centre(MiddleColumn, CentreRow);
@@ -41,19 +41,24 @@ std::vector<QPoint> pipPlaces(int rank)
         return places;
     };
     switch (rank) {
-    case 2: return {top, bottom};
-    case 3: return {top, centre, bottom};
-    case 4: return corners;
-    case 5: return join(corners, {centre});
-    case 6: return join(corners, sides);
-    case 7: return join(join(corners, sides), {{MiddleColumn, UpperSeventhRow}});
-    case 8:
+    case Rank::Two: return {top, bottom};
+    case Rank::Three: return {top, centre, bottom};
+    case Rank::Four: return corners;
+    case Rank::Five: return join(corners, {centre});
+    case Rank::Six: return join(corners, sides);
+    case Rank::Seven: return join(join(corners, sides), {{MiddleColumn, UpperSeventhRow}});
+    case Rank::Eight:
         return join(join(corners, sides),
                     {{MiddleColumn, UpperSeventhRow}, {MiddleColumn, LowerSeventhRow}});
-    case 9: return join(join(corners, quarters), {centre});
-    case 10:
+    case Rank::Nine: return join(join(corners, quarters), {centre});
+    case Rank::Ten:
         return join(join(corners, quarters),
                     {{MiddleColumn, UpperTenthRow}, {MiddleColumn, LowerTenthRow}});
+    case Rank::Ace:
+    case Rank::Jack:
+    case Rank::Queen:
+    case Rank::King:
+        break;
     }
     return {};
 }
@@ -140,16 +145,14 @@ void drawAce(QImage &card, Suit suit)
 
 }
 
-QRgb inkOf(Suit suit) { return isRed(suit) ? Colours::Red : Colours::Black; }
-
 QImage drawFace(const CardFace &face)
 {
     QImage card = blankCard(Colours::White);
     drawCornerIndex(card, face, Turn::Upright);
     drawCornerIndex(card, face, Turn::UpsideDown);
-    if (face.rank == Ace)
+    if (face.rank == Rank::Ace)
         drawAce(card, face.suit);
-    else if (face.rank <= Ten)
+    else if (face.rank <= Rank::Ten)
         drawPips(card, face);
     else
         drawCourt(card, face);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "glyphs.h"
+#include "tools/cardart/glyphs.h"
 
 #include <array>
 
@@ -253,8 +253,10 @@ const std::array<PixelRows, 4> pips = {{
 
 }
 
-const PixelRows &rankGlyph(int rank) { return rankGlyphs.at(rank - 1); }
+const PixelRows &rankGlyph(Rank rank) { return rankGlyphs.at(static_cast<std::size_t>(rank) - 1); }
 
 const PixelRows &cornerSuit(Suit suit) { return cornerSuits.at(int(suit) - 1); }
 
 const PixelRows &pip(Suit suit) { return pips.at(int(suit) - 1); }
+
+QRgb inkOf(Suit suit) { return isRed(suit) ? Colours::Red : Colours::Black; }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "canvas.h"
-#include "cardface.h"
+#include "rules/card.h"
+#include "tools/cardart/canvas.h"
 
 // Hand-set pixel glyphs, so the indices stay sharp at the cards' real size
 // and do not depend on which fonts a machine has.
 
 // The rank as printed in a card's corner: A, 2 to 10, J, Q, K; 9 rows high.
-const PixelRows &rankGlyph(int rank);
+const PixelRows &rankGlyph(Rank rank);
+
+// The ink of a suit's signs: red for hearts and diamonds, else black.
+QRgb inkOf(Suit suit);
 
 // The small suit sign under the rank in a corner.
 const PixelRows &cornerSuit(Suit suit);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "icons.h"
+#include "tools/cardart/icons.h"
 
-#include "canvas.h"
-#include "cardface.h"
-#include "suitshapes.h"
+#include "rules/card.h"
+#include "tools/cardart/canvas.h"
+#include "tools/cardart/suitshapes.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Draws the card pictures and the window icons of the game.
-#include "deckart.h"
+#include "tools/cardart/deckart.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "suitshapes.h"
+#include "tools/cardart/suitshapes.h"
 
 namespace {
 

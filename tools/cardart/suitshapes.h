@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cardface.h"
+#include "rules/card.h"
 
 #include <QPainterPath>
 #include <QRectF>
