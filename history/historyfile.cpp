@@ -9,6 +9,35 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr qint64 FirstRead = 4096;
+
+std::string_view viewOf(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The file's bytes up to the end of its tenth line at least. Each read asks
+// for as much again as is held, so a name longer than any one read is still
+// read whole, and the bytes are scanned for line ends only a few times over.
+QByteArray readTenLines(QFile &file)
+{
+    QByteArray bytes;
+    while (!holdsTenLines(viewOf(bytes))) {
+        const qint64 held = bytes.size();
+        const qint64 wanted = std::max(held, FirstRead);
+        bytes.resize(held + wanted);
+        const qint64 count = file.read(bytes.data() + held, wanted);
+        bytes.resize(held + std::max<qint64>(count, 0));
+        if (count <= 0)
+            break;
+    }
+    return bytes;
+}
+
+} // namespace
+
 QString historyFilePath(const TopFiveTable &table)
 {
     return QFile::decodeName(QByteArray::fromStdString(table.HistoryDir + HistoryFileName));
@@ -22,9 +51,9 @@ std::optional<HistoryFileProblem> LoadTopFive(TopFiveTable &table)
         QFile file(historyFilePath(table));
         QByteArray bytes;
         if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+            bytes = readTenLines(file);
         if (file.error() == QFileDevice::NoError)
-            readHistoryText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), table);
+            readHistoryText(viewOf(bytes), table);
         else
             problem = HistoryFileProblem{file.fileName(), file.errorString()};
     }

@@ -18,9 +18,11 @@ struct HistoryFileProblem {
 QString historyFilePath(const TopFiveTable &table);
 
 // Chooses HistoryDir afresh, reads the rows from the file when the folder
-// lists it, and derives every amount from its money text. When the file is
-// absent the rows stay as they were and no file is made; when it is there but
-// cannot be read, the rows stay as they were and the problem is returned.
+// lists it, and derives every amount from its money text. Only the first ten
+// lines are read, so a large file costs no more than a small one. When the
+// file is absent the rows stay as they were and no file is made; when it is
+// there but cannot be read, the rows stay as they were and the problem is
+// returned.
 std::optional<HistoryFileProblem> LoadTopFive(TopFiveTable &table);
 
 // Writes the whole file into the HistoryDir of the last load. The old file is

@@ -5,28 +5,45 @@
 
 namespace {
 
+constexpr int LineCount = 2 * TopRowCount;
 constexpr std::string_view LineEnd = "\r\n";
 
-// The line that starts at `at`, which then moves past it; empty at the end of
-// the bytes.
-std::string_view takeLine(std::string_view bytes, std::size_t &at)
+struct Line {
+    std::string_view text;
+    bool ended; // false when the bytes ran out before the line's end
+};
+
+// The line that starts at `at`, which then moves past its end: CR LF, LF or
+// a lone CR.
+Line takeLine(std::string_view bytes, std::size_t &at)
 {
-    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-    std::string_view line = bytes.substr(at, end - at);
-    at = end == bytes.size() ? end : end + 1;
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
+    const std::size_t end = std::min(bytes.find_first_of(LineEnd, at), bytes.size());
+    const Line line{bytes.substr(at, end - at), end < bytes.size()};
+    at = end;
+    if (bytes.substr(at).starts_with(LineEnd))
+        at += LineEnd.size();
+    else if (line.ended)
+        ++at;
     return line;
 }
 
 } // namespace
 
+bool holdsTenLines(std::string_view bytes)
+{
+    std::size_t at = 0;
+    bool ended = true;
+    for (int line = 1; line <= LineCount && ended; ++line)
+        ended = takeLine(bytes, at).ended;
+    return ended;
+}
+
 void readHistoryText(std::string_view bytes, TopFiveTable &table)
 {
     std::size_t at = 0;
     for (int row = 1; row <= TopRowCount; ++row) {
-        table.TopNames[row] = takeLine(bytes, at);
-        table.TopScoreText[row] = takeLine(bytes, at);
+        table.TopNames[row] = takeLine(bytes, at).text;
+        table.TopScoreText[row] = takeLine(bytes, at).text;
     }
 }
 

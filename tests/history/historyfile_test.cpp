@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace {
@@ -151,6 +152,79 @@ TEST_F(HistoryFileTest, FileThatCannotBeReadIsReportedAndLeavesTheRows)
     EXPECT_FALSE(problem->reason.isEmpty());
     EXPECT_EQ(table.TopNames[1], "Anna");
     EXPECT_EQ(table.TopScores[1], 215);
+}
+
+// Files that the game did not write, as read and as saved after a record.
+struct FileCase {
+    const char *name;
+    QByteArray bytes;
+    std::string nameOfRow1;
+    QByteArray savedAfterCleo;
+};
+
+void PrintTo(const FileCase &c, std::ostream *out) { *out << c.name; }
+
+class ForeignFile : public HistoryFileTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(ForeignFile, ReadsTheRowsAndSavesThemWithCrLf)
+{
+    ASSERT_TRUE(home.writeHistory(GetParam().bytes));
+    TopFiveTable table;
+
+    ASSERT_EQ(LoadTopFive(table), std::nullopt);
+    EXPECT_EQ(table.TopNames[1], GetParam().nameOfRow1);
+    EXPECT_EQ(table.TopScores[1], 215);
+    EXPECT_EQ(table.TopNames[2], "Ben");
+    EXPECT_EQ(table.TopScores[2], 130);
+
+    InsertResult(table, "Cleo", 150);
+    ASSERT_EQ(SaveTopFive(table), std::nullopt);
+    EXPECT_EQ(home.readHistory(), GetParam().savedAfterCleo);
+}
+
+const QByteArray longName(3 << 20, 'n');
+
+const FileCase foreignFiles[] = {
+    {"cr_line_ends", "Anna\r 215\rBen\r 130\r\r 0\r\r 0\r\r 0\r", "Anna",
+     "Anna\r\n 215\r\nCleo\r\n 150\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n"},
+    {"mixed_line_ends", "Anna\r 215\nBen\r\n 130\r\r\n 0\n\r 0", "Anna",
+     "Anna\r\n 215\r\nCleo\r\n 150\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n"},
+    {"name_longer_than_any_one_read", longName + "\r 215\nBen\r 130\r\n", longName.toStdString(),
+     longName + "\r\n 215\r\nCleo\r\n 150\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ForeignFile, testing::ValuesIn(foreignFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The bytes this process has read from files so far.
+std::optional<long long> bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long count = 0;
+    while (io >> key >> count) {
+        if (key == "rchar:")
+            return count;
+    }
+    return std::nullopt;
+}
+
+TEST_F(HistoryFileTest, ReadingALargeFileStopsAfterItsTenthLine)
+{
+    ASSERT_TRUE(home.writeHistory(AnnaAndBen));
+    // Sparse, so the test costs no disk.
+    ASSERT_TRUE(QFile::resize(home.historyFile(), qint64(256) << 20));
+    TopFiveTable table;
+
+    const auto before = bytesReadSoFar();
+    ASSERT_EQ(LoadTopFive(table), std::nullopt);
+    const auto after = bytesReadSoFar();
+
+    ASSERT_TRUE(before && after) << "/proc/self/io cannot be read";
+    EXPECT_LT(*after - *before, 1 << 20);
+    TopFiveTable expected = tableOf(AnnaAndBen.toStdString());
+    expected.HistoryDir = table.HistoryDir;
+    EXPECT_EQ(table, expected);
 }
 
 TEST_F(HistoryFileTest, FullDiskLeavesTheOldFileWhole)
