@@ -47,7 +47,8 @@ std::optional<HistoryFileProblem> LoadTopFive(TopFiveTable &table)
 {
     table.HistoryDir = chooseHistoryDir(historyPlaces());
     std::optional<HistoryFileProblem> problem;
-    if (historyFileListed(table.HistoryDir)) {
+    std::error_code presenceError;
+    if (historyFilePresent(table.HistoryDir, presenceError)) {
         QFile file(historyFilePath(table));
         QByteArray bytes;
         if (file.open(QIODevice::ReadOnly))
@@ -56,13 +57,21 @@ std::optional<HistoryFileProblem> LoadTopFive(TopFiveTable &table)
             readHistoryText(viewOf(bytes), table);
         else
             problem = HistoryFileProblem{file.fileName(), file.errorString()};
+    } else if (presenceError) {
+        problem = HistoryFileProblem{historyFilePath(table), QString::fromStdString(presenceError.message())};
     }
+    table.unreadFileReason.reset();
+    if (problem)
+        table.unreadFileReason = problem->reason.toStdString();
     deriveTopScores(table);
     return problem;
 }
 
 std::optional<HistoryFileProblem> SaveTopFive(const TopFiveTable &table)
 {
+    if (table.unreadFileReason)
+        return HistoryFileProblem{historyFilePath(table), QString::fromStdString(*table.unreadFileReason), true};
+
     const std::string text = historyText(table);
     // Unbuffered: a buffered file is written out only when it closes inside
     // commit(), and Qt 6.4 lets commit() put a file cut short by a full disk

@@ -56,13 +56,20 @@ std::string chooseHistoryDir(const HistoryPlaces &places)
     return asFolder(places.fallback);
 }
 
-bool historyFileListed(const std::string &historyDir)
+bool historyFilePresent(const std::string &historyDir, std::error_code &error)
 {
-    std::error_code error;
     for (std::filesystem::directory_iterator entry(historyDir, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->path().filename() == HistoryFileName && entry->is_regular_file(error))
-            return true;
+        if (entry->path().filename() == HistoryFileName) {
+            const bool plainFile = entry->is_regular_file(error);
+            if (!error)
+                return plainFile;
+        }
     }
-    return false;
+    if (!error)
+        return false;
+    const auto status = std::filesystem::status(historyDir + HistoryFileName, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        error.clear();
+    return std::filesystem::is_regular_file(status);
 }

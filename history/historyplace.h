@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <system_error>
 
 // The history file's name, compared letter for letter, case included, with
 // the names that a folder's listing returns.
@@ -25,7 +26,12 @@ HistoryPlaces historyPlaces();
 // ends with '/'.
 std::string chooseHistoryDir(const HistoryPlaces &places);
 
-// Whether the folder's listing holds a plain file named exactly
-// HistoryFileName. Only the name as the file system stores it counts, so
-// "DRAVIK.INI" does not, even where the file system ignores letter case.
-bool historyFileListed(const std::string &historyDir);
+// Whether the folder holds a plain file named exactly HistoryFileName. Its
+// listing decides: only the name as the file system stores it counts, so
+// "DRAVIK.INI" does not, even where the file system ignores letter case. A
+// folder that cannot be listed (no read permission, no file handles left, an
+// I/O error) may still hold the file, so then the exact name is looked up
+// directly. When that fails too, `error` holds the system's reason and the
+// answer is false; a missing folder, or one that is a plain file, holds no
+// file and is no error.
+bool historyFilePresent(const std::string &historyDir, std::error_code &error);

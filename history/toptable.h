@@ -4,6 +4,7 @@
 #include "rules/numberedfrom1.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct TopFiveTable {
     TopRows<std::string> TopScoreText;
     TopRows<std::int16_t> TopScores;
     std::string HistoryDir; // ends with '/'
+    // Set by a load that found a file in HistoryDir but could not read it, or
+    // could not tell whether one is there: the system's reason. A save then
+    // leaves that file as it is, since its rows would be lost.
+    std::optional<std::string> unreadFileReason;
 
     bool operator==(const TopFiveTable &) const = default;
 };

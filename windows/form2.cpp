@@ -180,8 +180,12 @@ void Form2::Command2_Click()
     }
     InsertResult(table, Text1->text().toStdString(), AvailMoney);
     showRows();
-    if (const auto problem = SaveTopFive(table))
-        reportProblem(QStringLiteral("The history could not be saved to %1: %2."), problem.value());
+    if (const auto problem = SaveTopFive(table)) {
+        reportProblem(problem->keptUnread ? QStringLiteral("The history in %1 could not be read: %2. It was left as "
+                                                           "it is, and this result was not saved.")
+                                          : QStringLiteral("The history could not be saved to %1: %2."),
+                      problem.value());
+    }
     Text1->clear();
     Command2->setEnabled(false);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/temporaryhome.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(HistoryFileTest, SaveIntoAFolderThatIsAPlainFileFailsWithTheReason)
     EXPECT_EQ(problem->reason, QStringLiteral("Not a directory"));
 }
 
-TEST_F(HistoryFileTest, FileThatCannotBeReadIsReportedAndLeavesTheRows)
+TEST_F(HistoryFileTest, FileThatCannotBeReadIsReportedLeavesTheRowsAndIsNeverReplaced)
 {
     // Reading this process's memory from address 0 fails with an I/O error.
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), home.historyFile()));
@@ -152,6 +153,31 @@ TEST_F(HistoryFileTest, FileThatCannotBeReadIsReportedAndLeavesTheRows)
     EXPECT_FALSE(problem->reason.isEmpty());
     EXPECT_EQ(table.TopNames[1], "Anna");
     EXPECT_EQ(table.TopScores[1], 215);
+
+    InsertResult(table, "Cleo", 300);
+    const auto saveProblem = SaveTopFive(table);
+
+    ASSERT_TRUE(saveProblem.has_value());
+    EXPECT_EQ(saveProblem->file, home.historyFile());
+    EXPECT_EQ(saveProblem->reason, problem->reason);
+    EXPECT_TRUE(saveProblem->keptUnread);
+    EXPECT_EQ(QFileInfo(home.historyFile()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    EXPECT_EQ(QDir(home.configHome()).entryList(QDir::Files), QStringList{QStringLiteral("dravik.ini")});
+}
+
+TEST_F(HistoryFileTest, FileReadAtTheNextLoadIsSavedAgain)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), home.historyFile()));
+    TopFiveTable table;
+    ASSERT_TRUE(LoadTopFive(table).has_value());
+    ASSERT_TRUE(QFile::remove(home.historyFile()));
+    ASSERT_TRUE(home.writeHistory(AnnaAndBen));
+
+    EXPECT_EQ(LoadTopFive(table), std::nullopt);
+    InsertResult(table, "Cleo", 300);
+
+    EXPECT_EQ(SaveTopFive(table), std::nullopt);
+    EXPECT_EQ(home.readHistory(), QByteArray("Cleo\r\n 300\r\nAnna\r\n 215\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n"));
 }
 
 // Files that the game did not write, as read and as saved after a record.

@@ -91,27 +91,38 @@ TEST_F(HistoryPlaceTest, RelativeOrMissingVariablesGiveNoCandidate)
     EXPECT_EQ(historyPlaces().probed, (std::array<std::string, 3>{"", "/.config", "/"}));
 }
 
+// What historyFilePresent tells of a folder: "present", "absent", or the
+// error it gave.
+std::string presence(const std::string &dir)
+{
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    const bool present = historyFilePresent(dir, error);
+    if (error)
+        return error.message();
+    return present ? "present" : "absent";
+}
+
 TEST_F(HistoryPlaceTest, OnlyTheExactNameOfAPlainFileIsListed)
 {
     const std::string dir = folder("dir") + "/";
-    EXPECT_FALSE(historyFileListed(dir));
+    EXPECT_EQ(presence(dir), "absent");
 
     std::ofstream(dir + "DRAVIK.INI") << "x";
     std::ofstream(dir + "dravik.ini.bak") << "x";
-    EXPECT_FALSE(historyFileListed(dir));
+    EXPECT_EQ(presence(dir), "absent");
 
     fs::create_directory(dir + "dravik.ini");
-    EXPECT_FALSE(historyFileListed(dir));
+    EXPECT_EQ(presence(dir), "absent");
 
     fs::remove(dir + "dravik.ini");
     std::ofstream(dir + "dravik.ini") << "x";
-    EXPECT_TRUE(historyFileListed(dir));
+    EXPECT_EQ(presence(dir), "present");
 }
 
-TEST_F(HistoryPlaceTest, AFolderThatCannotBeListedHoldsNoFile)
+TEST_F(HistoryPlaceTest, AMissingFolderOrAPlainFileHoldsNoFileAndIsNoError)
 {
-    EXPECT_FALSE(historyFileListed(missing("gone") + "/"));
-    EXPECT_FALSE(historyFileListed(plainFile("plain") + "/"));
+    EXPECT_EQ(presence(missing("gone") + "/"), "absent");
+    EXPECT_EQ(presence(plainFile("plain") + "/"), "absent");
 }
 
 } // namespace

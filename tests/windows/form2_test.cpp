@@ -8,6 +8,7 @@
 #include "windows/form2.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -101,7 +102,7 @@ private slots:
     void laterOpeningWithoutTheFileStartsEmpty();
     void keyboard();
     void saveFailureIsReportedAndTheWindowGoesOn();
-    void readFailureIsReportedWithTheRowsHeld();
+    void unreadFileIsReportedAndNeverReplaced();
     void layout_data();
     void layout();
     void looks();
@@ -352,22 +353,39 @@ void Form2Test::saveFailureIsReportedAndTheWindowGoesOn()
     QVERIFY(window.game.isEnabled());
 }
 
-void Form2Test::readFailureIsReportedWithTheRowsHeld()
+void Form2Test::unreadFileIsReportedAndNeverReplaced()
 {
     HistoryOnGame window(100);
     window.close(false);
     // Reading this process's memory from address 0 fails with an I/O error.
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), window.home.historyFile()));
 
-    MessageBoxCloser closer;
+    MessageBoxCloser opening;
     window.open();
 
-    QTRY_VERIFY(closer.seen.has_value());
-    QVERIFY(closer.seen->text.startsWith(
-        QStringLiteral("The history could not be read from %1: ").arg(window.home.historyFile())));
-    QCOMPARE(closer.seen->icon, QMessageBox::Critical);
+    QTRY_VERIFY(opening.seen.has_value());
+    const QString readPrefix = QStringLiteral("The history could not be read from %1: ").arg(window.home.historyFile());
+    QVERIFY(opening.seen->text.startsWith(readPrefix));
+    QVERIFY(opening.seen->text.endsWith(QLatin1Char('.')));
+    QCOMPARE(opening.seen->icon, QMessageBox::Critical);
     QCOMPARE(window.rows(), emptyRows());
     QVERIFY(window.makeHistory()->isEnabled());
+
+    window.nameBox()->setText(QStringLiteral("Eve"));
+    MessageBoxCloser record;
+    window.makeHistory()->click();
+
+    QVERIFY(record.seen.has_value());
+    const QString reason = opening.seen->text.sliced(readPrefix.size()).chopped(1);
+    QCOMPARE(record.seen->text, QStringLiteral("The history in %1 could not be read: %2. It was left as it is, and "
+                                               "this result was not saved.")
+                                    .arg(window.home.historyFile(), reason));
+    QCOMPARE(record.seen->title, QStringLiteral("Error Message"));
+    QCOMPARE(record.seen->icon, QMessageBox::Critical);
+    QCOMPARE(QFileInfo(window.home.historyFile()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    QCOMPARE(window.rows(), (QStringList{"Eve", " 100", "", " 0", "", " 0", "", " 0", "", " 0"}));
+    QCOMPARE(window.nameBox()->text(), QString());
+    QVERIFY(!window.makeHistory()->isEnabled());
 
     window.close(true);
     QVERIFY(window.game.isEnabled());
