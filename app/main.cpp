@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "rules/deck.h"
+#include "windows/designpalette.h"
 #include "windows/form1.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vorkel.png")));
+    useDesignPalette();
 
     ClockSeededReals random;
     Form1 game(random);

@@ -3,6 +3,7 @@
 
 #include "rules/rules.h"
 #include "windows/cardplace.h"
+#include "windows/designpalette.h"
 #include "windows/designunits.h"
 #include "windows/form2.h"
 #include "windows/x11taskbar.h"
@@ -20,9 +21,7 @@
 namespace {
 
 constexpr QRect ClientArea = twipsRect(3168, 2148, 3624, 5088);
-const QColor TableGrey(192, 192, 192);
 const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
 const QColor LoseRed(255, 0, 0);
 const QColor WinBlue(0, 0, 255);
 
@@ -48,10 +47,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     label->setGeometry(place);
     label->setFont(designFont(pixelSize));
     label->setAlignment(alignment | Qt::AlignVCenter);
-    // Captions stay readable while the history window keeps the game disabled.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
-    label->setPalette(palette);
     return label;
 }
 
@@ -60,7 +55,6 @@ void setBoxed(QLabel *label)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, White);
-    palette.setColor(QPalette::WindowText, Black);
     label->setPalette(palette);
     label->setAutoFillBackground(true);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -140,7 +134,7 @@ void Form1::buildControls()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     QPalette grey = client->palette();
-    grey.setColor(QPalette::Window, TableGrey);
+    grey.setColor(QPalette::Window, LightGrey);
     client->setPalette(grey);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
@@ -186,6 +180,8 @@ void Form1::buildControls()
     betBarStyle->setParent(VScroll1);
     VScroll1->setStyle(betBarStyle);
     VScroll1->setFocusPolicy(Qt::TabFocus);
+    // The design's bar offers no menu; the wheel and the keys may move it.
+    VScroll1->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
 
     Label2[1] = makeLabel(Frame2, "Label2(1)", QStringLiteral("Available"), twipsRect(960, 312, 1332, 192),

@@ -2,6 +2,7 @@
 #include "windows/form2.h"
 
 #include "history/historyfile.h"
+#include "windows/designpalette.h"
 #include "windows/designunits.h"
 #include "windows/x11taskbar.h"
 
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr QRect ClientArea = twipsRect(5136, 2088, 3756, 3840);
-const QColor RowGrey(192, 192, 192);
 const QColor White(255, 255, 255);
 
 // The rows stand 360 twips apart, row 1 at the top.
@@ -107,20 +107,20 @@ void Form2::buildControls()
         const int width = index == 1 ? 252 : 288;
         Label1[static_cast<std::size_t>(index)] =
             makeLabel(this, QStringLiteral("Label1(%1)").arg(index), QStringLiteral("%1.").arg(index + 1),
-                      twipsRect(360, RowPitch + RowPitch * index, width, 372), Qt::AlignLeft, RowGrey);
+                      twipsRect(360, RowPitch + RowPitch * index, width, 372), Qt::AlignLeft, LightGrey);
     }
     for (int row = 1; row <= TopRowCount; ++row) {
         PName[row] = makeLabel(this, QStringLiteral("PName(%1)").arg(row), QString(),
-                               twipsRect(600, RowPitch * row, 2052, 372), Qt::AlignLeft, RowGrey);
+                               twipsRect(600, RowPitch * row, 2052, 372), Qt::AlignLeft, LightGrey);
         PScore[row] = makeLabel(this, QStringLiteral("PScore(%1)").arg(row), QString(),
-                                twipsRect(2640, RowPitch * row, 852, 372), Qt::AlignHCenter, RowGrey);
+                                twipsRect(2640, RowPitch * row, 852, 372), Qt::AlignHCenter, LightGrey);
     }
 
     Pmoney = makeLabel(this, QStringLiteral("Pmoney"), QStringLiteral("0"), twipsRect(1560, 2280, 852, 372),
                        Qt::AlignHCenter, White);
     Pmoney->setFont(designFont(MediumTextPixels));
     Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Current Money"),
-                       twipsRect(216, 2340, 1248, 192), Qt::AlignHCenter, RowGrey);
+                       twipsRect(216, 2340, 1248, 192), Qt::AlignHCenter, LightGrey);
     Label2->adjustSize();
     Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Your Name :"), twipsRect(240, 2808, 1056, 192),
                        Qt::AlignLeft, QColor());

@@ -55,9 +55,10 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.start_game()
 
-    def start_game(self):
-        """Starts the game and waits until its window is viewable."""
-        self.game = self.desktop.spawn([os.environ["VORKEL_GAME"]])
+    def start_game(self, env=None):
+        """Starts the game, in the session's environment unless env is given,
+        and waits until its window is viewable."""
+        self.game = self.desktop.spawn([os.environ["VORKEL_GAME"]], env=env or self.desktop.env)
         self.addCleanup(self.desktop.stop, self.game)
         self.window = wait_for("the game window to show", lambda: self.viewable_window(GAME_TITLE), START_TIMEOUT)
         self.desktop.park_pointer()
@@ -85,11 +86,16 @@ class DesktopTest(unittest.TestCase):
     # --- the game's menus -----------------------------------------------
 
     def menu_bar_height(self):
-        """Rows from the game window's top to the first row of the table's grey."""
+        """Rows from the game window's top to the first row of the table's
+        grey. The menu bar is painted in that grey too, down to a darker line
+        along its bottom edge."""
         picture = self.desktop.settled_shot(self.window)
-        for row in range(picture.height):
-            if picture.pixel(1, row) == TABLE_GREY:
-                return row
+        rows = [picture.pixel(1, row) for row in range(picture.height)]
+        edge = next((row for row, colour in enumerate(rows) if colour != TABLE_GREY), None)
+        if edge is not None:
+            for row in range(edge + 1, picture.height):
+                if rows[row] == TABLE_GREY:
+                    return row
         raise AssertionError("no table grey below the menu bar")
 
     def menu_bar_items(self):
@@ -110,6 +116,16 @@ class DesktopTest(unittest.TestCase):
             return [(menu.left + menu.width // 2, menu.top + (first + last) // 2)
                     for first, last in runs] if len(runs) == count else None
         return wait_for(f"a menu of {count} entries to open", entries)
+
+    def open_history(self, game_menu):
+        """Game > History by real clicks, from the Game menu's caption at
+        game_menu; returns the history window once it is viewable."""
+        self.desktop.click(*game_menu)
+        new, history, exit_entry = self.open_menu_entries(3)
+        self.desktop.click(*history)
+        window = wait_for("the history window", lambda: self.viewable_window(HISTORY_TITLE))
+        self.desktop.park_pointer()
+        return window
 
     def deal(self):
         """A real click on "Start"; returns once the table shows the deal."""

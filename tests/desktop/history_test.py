@@ -5,7 +5,7 @@ game standing still, close box included, for as long as it is open."""
 import time
 import unittest
 
-from desktoptest import HISTORY_TITLE, NOTHING_HAPPENS_WAIT, START_BUTTON, DesktopTest
+from desktoptest import NOTHING_HAPPENS_WAIT, START_BUTTON, DesktopTest
 from xsession import wait_for
 
 HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT = 428, 174, 313, 320
@@ -21,15 +21,6 @@ class HistoryTest(DesktopTest):
         # Read while the game is enabled: a disabled menu bar greys its captions.
         self.game_menu, _about = self.menu_bar_items()
 
-    def open_history(self):
-        desktop = self.desktop
-        desktop.click(*self.game_menu)
-        new, history, exit_entry = self.open_menu_entries(3)
-        desktop.click(*history)
-        window = wait_for("the history window", lambda: self.viewable_window(HISTORY_TITLE))
-        desktop.park_pointer()
-        return window
-
     def assertAtItsPlaceOffTaskBar(self, window):
         info = self.desktop.window_info(window)
         self.assertEqual((info["left"], info["top"], info["width"], info["height"]),
@@ -37,14 +28,14 @@ class HistoryTest(DesktopTest):
         self.assertOffTaskBar(window)
 
     def test_place_size_and_border(self):
-        history = self.open_history()
+        history = self.open_history(self.game_menu)
         self.assertAtItsPlaceOffTaskBar(history)
         self.assertFixedDialog(history, (HISTORY_WIDTH, HISTORY_HEIGHT))
         self.keep(self.desktop.settled_shot(history), "history")
 
     def test_game_stands_still_while_history_is_open(self):
         desktop = self.desktop
-        history = self.open_history()
+        history = self.open_history(self.game_menu)
         desktop.x("xdotool", "windowmove", "--sync", str(history), *map(str, OUT_OF_THE_WAY))
         before = desktop.settled_shot(self.window)
         self.keep(before, "game-disabled")
@@ -67,7 +58,7 @@ class HistoryTest(DesktopTest):
 
         # Opened again it stands at its own place, not where it was moved,
         # and "Close" lets the game go on as well.
-        history = self.open_history()
+        history = self.open_history(self.game_menu)
         self.assertAtItsPlaceOffTaskBar(history)
         desktop.click(*CLOSE_BUTTON)
         wait_for("the history window to close", lambda: history not in desktop.clients())
