@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/messageboxcloser.h"
 #include "tests/support/qtestmain.h"
-#include "tests/windows/gamecontrols.h"
+#include "tests/windows/opengametest.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyleOptionSlider>
-
-#include <memory>
 
 using enum Rank;
 using enum Suit;
 
 // The game window itself: its start-up state, layout, menus, new game and the
 // bet bar.
-class Form1Test : public QObject {
+class Form1Test : public OpenGameTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenGame> game;
-
     // Everything a new game puts back, whatever state the hand was in.
     void verifyNewGameState()
     {
@@ -50,14 +46,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        game = std::make_unique<OpenGame>();
-        QVERIFY(QTest::qWaitForWindowExposed(&game->form));
-    }
-
-    void cleanup() { game.reset(); }
-
     void startsWithANewGame()
     {
         verifyNewGameState();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tests/rules/testcards.h"
 #include "tests/support/chosencards.h"
 #include "windows/cardplace.h"
 #include "windows/form1.h"
@@ -10,6 +11,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <string>
+#include <string_view>
+
+// The card index of a card named as a player names it: "5s", "10h", "Kc".
+inline int cardIndexNamed(const std::string &name)
+{
+    const TestCard named = card(name);
+    const auto suit = Suit(std::string_view("shdc").find(named.suit) + 1);
+    return cardIndexOf(Rank(named.rank), suit);
+}
 
 // The game window's controls, found by the names the window gives them.
 struct GameControls {
@@ -64,6 +76,38 @@ struct GameControls {
 // A game window on the screen, dealing the cards a test chooses.
 struct OpenGame {
     OpenGame() { form.show(); }
+
+    // The next deal gives the cards named, the dealer's three first.
+    void deal(const QStringList &names)
+    {
+        for (const QString &name : names)
+            cards.deal({cardIndexNamed(name.toStdString())});
+    }
+
+    void startHand(const QStringList &names)
+    {
+        deal(names);
+        controls.click(controls.command1);
+    }
+
+    // Opens the player's two cards, takes and opens the third when asked,
+    // and presses "Show".
+    void showHand(bool pick = false)
+    {
+        controls.click(controls.picture(4));
+        controls.click(controls.picture(5));
+        if (pick) {
+            controls.click(controls.command2);
+            controls.click(controls.picture(6));
+        }
+        controls.click(controls.command1);
+    }
+
+    void playHand(const QStringList &names, bool pick = false)
+    {
+        startHand(names);
+        showHand(pick);
+    }
 
     ChosenCards cards;
     Form1 form{cards};

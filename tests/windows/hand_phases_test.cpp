@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/qtestmain.h"
-#include "tests/windows/gamecontrols.h"
+#include "tests/windows/opengametest.h"
 
 #include <QRegularExpression>
 
-#include <memory>
 #include <random>
 #include <set>
 
@@ -13,12 +12,10 @@ using enum Suit;
 
 // One hand at the table, played by clicking the real controls with chosen
 // cards: what each step enables, shows and settles.
-class HandPhasesTest : public QObject {
+class HandPhasesTest : public OpenGameTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenGame> game;
-
     void openBothCards()
     {
         game->controls.click(game->controls.picture(4));
@@ -26,14 +23,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        game = std::make_unique<OpenGame>();
-        QVERIFY(QTest::qWaitForWindowExposed(&game->form));
-    }
-
-    void cleanup() { game.reset(); }
-
     void startDealsAndStopsInThePhaseOfShow()
     {
         game->cards.deal({1, 2, 3, 4, 5, 6});
