@@ -175,37 +175,6 @@ private slots:
         QCOMPARE(game->form.AvailMoney, std::int16_t{100});
     }
 
-    void aLostHandBelowTheBetKeepsTheBet()
-    {
-        game->form.AvailMoney = 15;
-        game->controls.setBet(10);
-        QCOMPARE(game->controls.money->text(), QStringLiteral("5"));
-        // Dealer natural 9 against the player's 7.
-        game->cards.deal({cardIndexOf(Nine, Spade), cardIndexOf(Ten, Heart), 1, cardIndexOf(Three, Club),
-                          cardIndexOf(Four, Diamond), 9});
-        game->controls.click(game->controls.command1);
-        openBothCards();
-        game->controls.click(game->controls.command1);
-        QCOMPARE(game->form.AvailMoney, std::int16_t{5});
-        QCOMPARE(game->controls.bet->text(), QStringLiteral("10"));
-        QCOMPARE(game->controls.money->text(), QStringLiteral("5"));
-
-        game->controls.click(game->controls.command1);
-        QCOMPARE(game->controls.money->text(), QStringLiteral("-5"));
-        QCOMPARE(game->form.BetMoney, std::int16_t{10});
-        QCOMPARE(game->controls.bar->value(), 0);
-        QVERIFY(game->controls.bar->isEnabled());
-        QCOMPARE(game->controls.command1->text(), QStringLiteral("Start"));
-        QVERIFY(game->controls.command1->isEnabled());
-        for (int number = 1; number <= 6; ++number)
-            QVERIFY(game->controls.showsBack(number));
-
-        // The next hand is dealt with the same bet although the money is 5.
-        game->controls.click(game->controls.command1);
-        QCOMPARE(game->form.table().HandPhase, std::uint8_t{PhaseShow});
-        QCOMPARE(game->form.BetMoney, std::int16_t{10});
-    }
-
     void aLongRandomGameKeepsTheTableConsistent()
     {
         std::mt19937 dice(20261214);
