@@ -1,14 +1,76 @@
 // SPDX-License-Identifier: MIT
+#include "tests/rules/handexpectations.h"
 #include "tests/support/qtestmain.h"
 #include "tests/windows/opengametest.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
+#include <limits>
 #include <random>
-#include <set>
+#include <utility>
 
 using enum Rank;
 using enum Suit;
+
+namespace {
+
+// What a hand comes to, from its six cards (the dealer's three, then the
+// player's) and whether the player took the third card.
+struct ExpectedHand {
+    QString message;
+    int moneyPerBet = 0; // what the hand pays for each unit of the bet
+    bool dealerDraws = false;
+};
+
+ExpectedHand expectedHand(const std::vector<TestCard> &cards, bool picked)
+{
+    const DealerDecision dealer = expectedDealerDecision(cards[0], cards[1]);
+    const HandScore dealerScore =
+        dealer.draws ? expectedThreeCards(cards[0], cards[1], cards[2]) : expectedTwoCards(cards[0], cards[1]);
+    const bool playerNatural = expectedPlayerChoice(cards[3], cards[4]).natural;
+    const HandScore playerScore =
+        picked ? expectedThreeCards(cards[3], cards[4], cards[5]) : expectedTwoCards(cards[3], cards[4]);
+
+    // A natural beats any hand that is not one; between two naturals, or two
+    // hands without one, the points decide.
+    const auto dealerStanding = std::pair(dealer.natural, dealerScore.points);
+    const auto playerStanding = std::pair(playerNatural, playerScore.points);
+    if (dealerStanding > playerStanding)
+        return {QStringLiteral("You lose  %1X").arg(dealerScore.rate), -dealerScore.rate, dealer.draws};
+    if (playerStanding > dealerStanding)
+        return {QStringLiteral("You win  %1X").arg(playerScore.rate), playerScore.rate, dealer.draws};
+    return {QStringLiteral("Draw"), 0, dealer.draws};
+}
+
+// The money, the bet in force, the bar's bet and the two labels, as a player
+// follows them through a new game.
+struct Purse {
+    int money = 100;
+    int bet = 0;
+    int barBet = 0;
+    QString betText = QStringLiteral("0");
+    QString moneyText = QStringLiteral("100");
+
+    // The bar's bet is taken only when the money covers it.
+    void offer(int newBarBet)
+    {
+        barBet = newBarBet;
+        if (money < barBet)
+            return;
+        bet = barBet;
+        betText = QString::number(bet);
+        moneyText = QString::number(money - bet);
+    }
+
+    // A hand's result changes the money, which then meets the bar's bet again.
+    void settle(int moneyPerBet)
+    {
+        money = std::clamp(money + bet * moneyPerBet, int{std::numeric_limits<std::int16_t>::min()},
+                           int{std::numeric_limits<std::int16_t>::max()});
+        offer(barBet);
+    }
+};
+
+} // namespace
 
 // One hand at the table, played by clicking the real controls with chosen
 // cards: what each step enables, shows and settles.
@@ -175,97 +237,118 @@ private slots:
         QCOMPARE(game->form.AvailMoney, std::int16_t{100});
     }
 
-    void aLongRandomGameKeepsTheTableConsistent()
+    // Thousands of hands with random cards, bets, clicks and new games. What
+    // each hand should come to is worked out here from the cards it dealt, by
+    // the rules as a player reads them; the money, the bet and both labels are
+    // followed the same way and compared after every step.
+    void aLongRandomGamePlaysByTheRules()
     {
+        const GameControls &controls = game->controls;
         std::mt19937 dice(20261214);
-        const QRegularExpression resultPattern(QStringLiteral("^You (win|lose)  (\\d)X$"));
+        std::vector<TestCard> deck = wholeDeck();
+        std::vector<TestCard> dealt;
+        bool picked = false;
+        ExpectedHand expected;
+        Purse purse;
+        QColor colourBeforeAnyResult;
         int hands = 0;
-        int betAtStart = 0;
 
-        for (int step = 0; hands < 3000; ++step) {
+        while (hands < 3000) {
             const TableState &state = game->form.table();
-            std::vector<QWidget *> choices;
-            for (QWidget *control : std::initializer_list<QWidget *>{game->controls.command1, game->controls.command2, game->controls.picture(4),
-                                                                     game->controls.picture(5), game->controls.picture(6)}) {
-                if (control->isEnabled() && control->isVisible())
-                    choices.push_back(control);
-            }
-            if (state.HandPhase == PhaseStart && dice() % 3 == 0) {
-                game->controls.setBet(static_cast<int>(dice() % 11));
-                continue;
-            }
-            if (dice() % 500 == 0) {
-                game->controls.menu("mn_new")->trigger();
-                continue;
-            }
-            QVERIFY(!choices.empty());
-            QWidget *chosen = choices[dice() % choices.size()];
-
-            const int moneyBefore = game->form.AvailMoney;
             const std::uint8_t phaseBefore = state.HandPhase;
-            if (phaseBefore == PhaseStart)
-                betAtStart = game->form.BetMoney;
-            game->controls.click(chosen);
-
-            if (phaseBefore == PhaseShow && chosen == game->controls.command1) {
-                ++hands;
-                const QRegularExpressionMatch result = resultPattern.match(game->controls.message->text());
-                int expected = moneyBefore;
-                if (result.hasMatch()) {
-                    const int rate = result.captured(2).toInt();
-                    QVERIFY(rate == 1 || rate == 2 || rate == 3 || rate == 5 || rate == 7);
-                    expected += (result.captured(1) == "win" ? 1 : -1) * betAtStart * rate;
-                } else {
-                    QCOMPARE(game->controls.message->text(), QStringLiteral("Draw"));
-                }
-                QCOMPARE(int{game->form.AvailMoney}, std::clamp(expected, -32768, 32767));
+            if (phaseBefore == PhaseStart && dice() % 3 == 0) {
+                const int barBet = static_cast<int>(dice() % 11);
+                purse.offer(barBet);
+                controls.setBet(barBet);
+            } else if (dice() % 500 == 0) {
+                controls.menu("mn_new")->trigger();
+                purse = Purse{};
             } else {
-                QCOMPARE(int{game->form.AvailMoney}, moneyBefore);
+                std::vector<QWidget *> choices;
+                for (QWidget *control : std::initializer_list<QWidget *>{controls.command1, controls.command2,
+                                                                         controls.picture(4), controls.picture(5),
+                                                                         controls.picture(6)}) {
+                    if (control->isEnabled() && control->isVisible())
+                        choices.push_back(control);
+                }
+                QVERIFY(!choices.empty());
+                QWidget *chosen = choices[dice() % choices.size()];
+                const bool pressesTheHandsButton = chosen == controls.command1;
+
+                if (pressesTheHandsButton && phaseBefore == PhaseStart) {
+                    std::ranges::shuffle(deck, dice);
+                    dealt.assign(deck.begin(), deck.begin() + 6);
+                    for (const TestCard &card : dealt)
+                        game->cards.deal({cardIndexNamed(card.name)});
+                    picked = false;
+                }
+                if (chosen == controls.command2)
+                    picked = true;
+                controls.click(chosen);
+
+                if (pressesTheHandsButton && phaseBefore == PhaseStart) {
+                    for (int number = 1; number <= 6; ++number)
+                        QCOMPARE(int{state.CardIndex[number]}, cardIndexNamed(dealt[std::size_t(number - 1)].name));
+                    if (!colourBeforeAnyResult.isValid())
+                        colourBeforeAnyResult = controls.messageColour();
+                    QCOMPARE(controls.messageColour(), colourBeforeAnyResult);
+                }
+                if (pressesTheHandsButton && phaseBefore == PhaseShow) {
+                    ++hands;
+                    expected = expectedHand(dealt, picked);
+                    purse.settle(expected.moneyPerBet);
+                    QCOMPARE(controls.message->text(), expected.message);
+                    const QColor resultColour = expected.moneyPerBet < 0   ? QColor(255, 0, 0)
+                                                : expected.moneyPerBet > 0 ? QColor(0, 0, 255)
+                                                                           : colourBeforeAnyResult;
+                    QCOMPARE(controls.messageColour(), resultColour);
+                }
+                if (pressesTheHandsButton && phaseBefore == PhaseNew)
+                    purse.moneyText = QString::number(purse.money - purse.bet);
             }
+
+            QCOMPARE(int{game->form.AvailMoney}, purse.money);
+            QCOMPARE(int{game->form.BetMoney}, purse.bet);
+            QCOMPARE(controls.bet->text(), purse.betText);
+            QCOMPARE(controls.money->text(), purse.moneyText);
 
             // What the table may look like in each phase.
             switch (state.HandPhase) {
             case PhaseStart:
-                QCOMPARE(game->controls.command1->text(), QStringLiteral("Start"));
-                QVERIFY(game->controls.command1->isEnabled() && !game->controls.command2->isEnabled() && game->controls.bar->isEnabled());
-                QVERIFY(!game->controls.picture(3)->isVisible() && !game->controls.picture(6)->isVisible());
+                QCOMPARE(controls.command1->text(), QStringLiteral("Start"));
+                QVERIFY(controls.command1->isEnabled() && !controls.command2->isEnabled() && controls.bar->isEnabled());
+                QVERIFY(!controls.picture(3)->isVisible() && !controls.picture(6)->isVisible());
                 for (int number = 1; number <= 6; ++number)
-                    QVERIFY(game->controls.showsBack(number));
+                    QVERIFY(controls.showsBack(number));
                 break;
             case PhaseShow: {
-                QCOMPARE(game->controls.command1->text(), QStringLiteral("Show"));
-                QVERIFY(!game->controls.bar->isEnabled() && !game->controls.picture(3)->isVisible());
-                QVERIFY(game->controls.showsBack(1) && game->controls.showsBack(2) && game->controls.showsBack(3));
+                QCOMPARE(controls.command1->text(), QStringLiteral("Show"));
+                QVERIFY(!controls.bar->isEnabled() && !controls.picture(3)->isVisible());
+                QVERIFY(controls.showsBack(1) && controls.showsBack(2) && controls.showsBack(3));
                 const bool bothOpen = state.Card4Open && state.Card5Open;
-                QCOMPARE(game->controls.showsFace(4), state.Card4Open);
-                QCOMPARE(game->controls.showsFace(5), state.Card5Open);
+                QCOMPARE(controls.showsFace(4), state.Card4Open);
+                QCOMPARE(controls.showsFace(5), state.Card5Open);
                 if (!bothOpen)
-                    QVERIFY(!game->controls.command1->isEnabled() && !game->controls.command2->isEnabled());
+                    QVERIFY(!controls.command1->isEnabled() && !controls.command2->isEnabled());
                 if (state.PlayerNatural)
-                    QVERIFY(!game->controls.command2->isEnabled() && game->controls.command1->isEnabled());
-                if (state.PlayerPicked) {
-                    QVERIFY(game->controls.picture(6)->isVisible() && !game->controls.command2->isEnabled());
-                    QCOMPARE(game->controls.command1->isEnabled(), game->controls.showsFace(6));
+                    QVERIFY(!controls.command2->isEnabled() && controls.command1->isEnabled());
+                if (picked) {
+                    QVERIFY(controls.picture(6)->isVisible() && !controls.command2->isEnabled());
+                    QCOMPARE(controls.command1->isEnabled(), controls.showsFace(6));
                 }
                 break;
             }
             case PhaseNew:
-                QCOMPARE(game->controls.command1->text(), QStringLiteral("New"));
-                QVERIFY(game->controls.command1->isEnabled() && !game->controls.command2->isEnabled() && !game->controls.bar->isEnabled());
-                QVERIFY(game->controls.showsFace(1) && game->controls.showsFace(2) && game->controls.showsFace(3) && game->controls.showsFace(4) && game->controls.showsFace(5));
-                QCOMPARE(game->controls.picture(3)->isVisible(), state.DealerDraws);
-                QCOMPARE(game->controls.picture(6)->isVisible(), state.PlayerPicked);
+                QCOMPARE(controls.command1->text(), QStringLiteral("New"));
+                QVERIFY(controls.command1->isEnabled() && !controls.command2->isEnabled());
+                QVERIFY(!controls.bar->isEnabled());
+                for (int number = 1; number <= 5; ++number)
+                    QVERIFY(controls.showsFace(number));
+                QCOMPARE(controls.picture(3)->isVisible(), expected.dealerDraws);
+                QCOMPARE(controls.picture(6)->isVisible(), picked);
                 break;
             default:
                 QFAIL("unknown phase");
-            }
-            if (state.HandPhase != PhaseStart) {
-                std::set<int> distinct;
-                for (int number = 1; number <= 6; ++number) {
-                    QVERIFY(state.CardIndex[number] >= 1 && state.CardIndex[number] <= 52);
-                    distinct.insert(state.CardIndex[number]);
-                }
-                QCOMPARE(distinct.size(), std::size_t{6});
             }
         }
     }
