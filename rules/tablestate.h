@@ -36,4 +36,6 @@ struct TableState {
     std::uint8_t HandOutcome = OutcomeDraw;
     bool Card4Open = false;
     bool Card5Open = false;
+
+    bool operator==(const TableState &) const = default;
 };

@@ -45,6 +45,29 @@ private:
             QCOMPARE(state.CardIndex[number], std::uint8_t{0});
     }
 
+    // What the table shows, control by control, with the money and the bet.
+    QStringList tableAsSeen() const
+    {
+        QStringList seen;
+        for (const QWidget *control : game->form.findChildren<QWidget *>()) {
+            QString line = QStringLiteral("%1 enabled %2 visible %3")
+                               .arg(control->objectName())
+                               .arg(control->isEnabled())
+                               .arg(control->isVisible());
+            if (const auto *label = qobject_cast<const QLabel *>(control))
+                line += " text " + label->text() + " colour " + label->palette().color(QPalette::WindowText).name();
+            if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+                line += " text " + button->text();
+            if (const auto *bar = qobject_cast<const QScrollBar *>(control))
+                line += QStringLiteral(" value %1").arg(bar->value());
+            if (const auto *place = qobject_cast<const CardPlace *>(control))
+                line += QStringLiteral(" picture %1").arg(place->picture().cacheKey());
+            seen << line;
+        }
+        seen << QStringLiteral("money %1 bet %2").arg(game->form.AvailMoney).arg(game->form.BetMoney);
+        return seen;
+    }
+
 private slots:
     void startsWithANewGame()
     {
@@ -160,11 +183,24 @@ private slots:
         QCOMPARE(game->controls.messageColour(), QColor(255, 0, 0));
     }
 
-    void newGameFromNegativeMoney()
+    // Below 0 every bet is refused, the bar's bottom end (no bet) included, so
+    // the bet that was in force goes on; a new game must drop it all the same.
+    void newGameDropsTheBetHeldBelowZero()
     {
-        game->form.AvailMoney = -250;
+        game->form.AvailMoney = 15;
+        game->controls.setBet(10);
+        // The dealer's nine and king of one suit: a natural at rate 2.
+        game->playHand({"9s", "Ks", "6c", "3c", "4d", "9d"});
+        QCOMPARE(game->form.AvailMoney, std::int16_t{-5});
+        game->controls.click(game->controls.command1);
+        game->controls.setBet(0);
+        QCOMPARE(game->form.BetMoney, std::int16_t{10});
+
         game->controls.menu("mn_new")->trigger();
         verifyNewGameState();
+        game->playHand({"9s", "Kh", "6c", "3c", "4d", "9d"});
+        QCOMPARE(game->controls.message->text(), QStringLiteral("You lose  1X"));
+        QCOMPARE(game->form.AvailMoney, std::int16_t{100});
     }
 
     void theBarTakesABetTheMoneyCovers_data()
@@ -251,8 +287,31 @@ private slots:
         QCOMPARE(bar->value(), 5);
     }
 
+    void aboutShowsItsBoxAndChangesNothing_data()
+    {
+        QTest::addColumn<int>("openedCards");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("fresh table") << 0 << false;
+        QTest::newRow("one card open") << 1 << false;
+        QTest::newRow("pick offered") << 2 << false;
+        QTest::newRow("hand shown") << 2 << true;
+    }
+
     void aboutShowsItsBoxAndChangesNothing()
     {
+        QFETCH(int, openedCards);
+        QFETCH(bool, shown);
+        if (openedCards > 0) {
+            game->controls.setBet(4);
+            game->startHand({"3s", "3h", "2c", "2s", "5h", "9d"});
+            for (int number = 4; number < 4 + openedCards; ++number)
+                game->controls.click(game->controls.picture(number));
+        }
+        if (shown)
+            game->controls.click(game->controls.command1);
+        const QStringList before = tableAsSeen();
+        const TableState stateBefore = game->form.table();
+
         MessageBoxCloser closer;
         game->controls.menu("mn_about")->trigger();
 
@@ -262,7 +321,8 @@ private slots:
         QCOMPARE(closer.seen->icon, QMessageBox::Question);
         QCOMPARE(closer.seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(closer.seen->modality, Qt::ApplicationModal);
-        verifyNewGameState();
+        QCOMPARE(tableAsSeen(), before);
+        QVERIFY(game->form.table() == stateBefore);
     }
 
     void menusReadAsDrawn()
