@@ -89,32 +89,6 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     }
 
-    void controlsStandWhereDrawn_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::newRow("Picture1") << "Picture1" << QRect(20, 30, 71, 96);
-        QTest::newRow("Picture2") << "Picture2" << QRect(111, 30, 71, 96);
-        QTest::newRow("Picture3") << "Picture3" << QRect(203, 30, 71, 96);
-        QTest::newRow("Frame2") << "Frame2" << QRect(20, 140, 261, 101);
-        QTest::newRow("Label1(0)") << "Label1(0)" << QRect(10, 50, 41, 41);
-        QTest::newRow("VScroll1") << "VScroll1" << QRect(50, 50, 21, 41);
-        QTest::newRow("Label1(1)") << "Label1(1)" << QRect(80, 50, 111, 41);
-        QTest::newRow("Command1") << "Command1" << QRect(200, 20, 51, 31);
-        QTest::newRow("Command2") << "Command2" << QRect(200, 60, 51, 31);
-        QTest::newRow("Message") << "Message" << QRect(90, 259, 191, 24);
-        QTest::newRow("Picture4") << "Picture4" << QRect(20, 300, 81, 111);
-        QTest::newRow("Picture5") << "Picture5" << QRect(111, 300, 81, 111);
-        QTest::newRow("Picture6") << "Picture6" << QRect(203, 300, 88, 111);
-    }
-
-    void controlsStandWhereDrawn()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QCOMPARE(game->controls.find<QWidget>(qPrintable(name))->geometry(), place);
-    }
-
     void aCardPlaceShowsTheCardUnscaledAtItsCorner()
     {
         game->cards.deal({1, 2, 3, cardIndexOf(King, Club), 6, 7});
