@@ -235,6 +235,11 @@ void Form2Test::record_data()
         << QStringList{"Anna", " 215", "Zoë 東京", " 150", "Ben", " 130", "", " 0", "", " 0"}
         << QByteArray("Anna\r\n 215\r\nZo\xc3\xab \xe6\x9d\xb1\xe4\xba\xac\r\n 150\r\n"
                       "Ben\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n");
+    // The name box sets no limit; a line edit's usual one is 32767 characters.
+    const QString longName(40000, QLatin1Char('x'));
+    QTest::newRow("a name of 40000 letters")
+        << longName << QStringList{"Anna", " 215", longName, " 150", "Ben", " 130", "", " 0", "", " 0"}
+        << "Anna\r\n 215\r\n" + longName.toLatin1() + "\r\n 150\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n";
 }
 
 void Form2Test::record()
