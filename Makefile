@@ -1,17 +1,29 @@
 # The two commands a player or a developer needs: `make run` and `make test`.
-# Both install what is missing, configure once and build incrementally.
+# Each installs the Debian packages it needs that are missing, configures once
+# and builds incrementally.
 
 BUILD    := build
 SANITIZE := build-sanitize
 FUZZ     := build-fuzz
 JOBS     := $(shell nproc)
 
-.PHONY: run test packages build
+.PHONY: run test
 
-run: build
+# Only the game: its packages, and of the build only the program itself.
+run:
+	@tools/ensure-packages game
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVORKEL_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target vorkel
 	./$(BUILD)/app/vorkel
 
-test: build
+# Every test, headless: the unit, window and desktop tests, the unit and window
+# tests again under the sanitizers, then the history reader fuzzed.
+test:
+	@tools/ensure-packages game test
+	@grep -qx 'VORKEL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || cmake -S . -B $(BUILD) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKEL_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@test -f $(SANITIZE)/CMakeCache.txt || cmake -S . -B $(SANITIZE) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=Debug -DVORKEL_SANITIZE=ON -DVORKEL_DESKTOP_TESTS=OFF
@@ -21,10 +33,3 @@ test: build
 	    -DCMAKE_BUILD_TYPE=Debug -DVORKEL_FUZZ=ON
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz
 	cd $(FUZZ) && ctest --output-on-failure -L fuzz
-
-build: packages
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
-
-packages:
-	@tools/ensure-packages
