@@ -17,8 +17,8 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target vorkel
 	./$(BUILD)/app/vorkel
 
-# Every test, headless: the unit, window and desktop tests, the unit and window
-# tests again under the sanitizers, then the history reader fuzzed.
+# Every test, headless: the unit, window and desktop tests in the build and
+# again under the sanitizers, then the history reader fuzzed.
 test:
 	@tools/ensure-packages game test
 	@grep -qx 'VORKEL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || cmake -S . -B $(BUILD) -G Ninja \
@@ -26,7 +26,7 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@test -f $(SANITIZE)/CMakeCache.txt || cmake -S . -B $(SANITIZE) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=Debug -DVORKEL_SANITIZE=ON -DVORKEL_DESKTOP_TESTS=OFF
+	    -DCMAKE_BUILD_TYPE=Debug -DVORKEL_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@test -f $(FUZZ)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja \

@@ -101,7 +101,7 @@ class ColoursTest(DesktopTest):
                 self.assertEqual(history.pixel(*HISTORY_BACK), TABLE_GREY, "the history window's back")
                 for row in HISTORY_ROWS:
                     self.assertEqual(history.pixel(*row), TABLE_GREY, f"a row at {row}")
-                self.desktop.stop(self.game)
+                self.end_game()
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ its windows look like to a window manager, and its menus found by eye."""
 
 import os
 import subprocess
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -25,6 +26,11 @@ START_BUTTON = (CLIENT_LEFT + 20 + 200 + 51 // 2, CLIENT_TOP + 140 + 20 + 31 // 
 
 # How long a click gets to show an effect when it must have none.
 NOTHING_HAPPENS_WAIT = 0.4
+# How long the game gets to end once its windows are closed; a sanitized
+# build checks the whole heap for leaks first.
+END_TIMEOUT = 5.0
+# The tail of what the game wrote that a failure shows.
+ERRORS_SHOWN = 6000
 
 # _MOTIF_WM_HINTS: which fields are set, the window functions and the
 # decorations that the window asks for; "all" would invert the others.
@@ -57,17 +63,56 @@ class DesktopTest(unittest.TestCase):
 
     def start_game(self, env=None):
         """Starts the game, in the session's environment unless env is given,
-        and waits until its window is viewable."""
-        self.game = self.desktop.spawn([os.environ["VORKEL_GAME"]], env=env or self.desktop.env)
-        self.addCleanup(self.desktop.stop, self.game)
+        and waits until its window is viewable. The game is ended and checked
+        when the test ends, unless the test calls end_game first."""
+        errors = tempfile.TemporaryFile()
+        self.game = self.desktop.spawn([os.environ["VORKEL_GAME"]], env=env or self.desktop.env, stderr=errors)
+        # What the game writes to standard error, for a failure to show.
+        self.game.errors = errors
+        self.addCleanup(self.end_game, self.game)
         self.window = wait_for("the game window to show", lambda: self.viewable_window(GAME_TITLE), START_TIMEOUT)
         self.desktop.park_pointer()
 
+    def end_game(self, game=None):
+        """Closes the windows of the game (the latest unless given) as a
+        player would, the newest first, and expects the program to end with
+        status 0. Built with the sanitizers, it ends otherwise after a memory
+        error or a leak. A game ended once is not checked again."""
+        game = game or self.game
+        if game.errors.closed:
+            return
+        asked = set()
+
+        def ended():
+            if game.poll() is not None:
+                return True
+            windows = self.managed_windows(game)
+            if windows and windows[-1] not in asked:
+                asked.add(windows[-1])
+                self.desktop.close_window(windows[-1])
+            return False
+
+        try:
+            wait_for("the game to end once its windows were closed", ended, END_TIMEOUT)
+            problem = None if game.returncode == 0 else f"the game ended with status {game.returncode}"
+        except AssertionError as timeout:
+            problem = str(timeout)
+        self.desktop.stop(game)
+        game.errors.seek(0)
+        output = game.errors.read().decode(errors="replace")[-ERRORS_SHOWN:]
+        game.errors.close()
+        if problem:
+            self.fail(f"{problem}\n{output}")
+
+    def managed_windows(self, game):
+        """The game's managed windows, in the order they were first mapped."""
+        return [window for window in self.desktop.clients()
+                if self.desktop.property(window, "_NET_WM_PID") == str(game.pid)]
+
     def viewable_window(self, title):
         """The game's managed window with this title when it is viewable, else None."""
-        for window in self.desktop.clients():
-            if self.desktop.property(window, "_NET_WM_PID") == str(self.game.pid) and \
-                    self.desktop.title(window) == title:
+        for window in self.managed_windows(self.game):
+            if self.desktop.title(window) == title:
                 return window if self.desktop.window_info(window)["viewable"] else None
         return None
 

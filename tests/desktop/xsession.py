@@ -2,9 +2,10 @@
 """A private X desktop: Xvfb on a free display with openbox on it.
 
 Programs run there with a temporary home, are read with xprop and xwininfo,
-driven with real pointer clicks (xdotool) and pictured with ImageMagick's
-import. Every process started here is ended by its process id when the
-session closes, and dies with the test if the test itself is killed.
+driven with real pointer clicks (xdotool), closed through the window manager
+(wmctrl) and pictured with ImageMagick's import. Every process started here
+is ended by its process id when the session closes, and dies with the test if
+the test itself is killed.
 """
 
 import ctypes
@@ -211,6 +212,10 @@ class XSession:
         """The viewable windows of a process, managed or not."""
         return [int(window) for window in
                 self.x("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).split()]
+
+    def close_window(self, window):
+        """Asks the window manager to close a window, as its close box does."""
+        self.x("wmctrl", "-i", "-c", hex(window))
 
     def close_button(self, window):
         """The centre of the close button that openbox draws on the window's
