@@ -32,4 +32,5 @@ test:
 	@test -f $(FUZZ)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=Debug -DVORKEL_FUZZ=ON
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz
-	cd $(FUZZ) && ctest --output-on-failure -L fuzz
+# Verbose, so that the fuzz step shows what it runs and for how long.
+	cd $(FUZZ) && ctest --output-on-failure --verbose -L fuzz
