@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""A private X desktop: Xvfb on a free display with openbox on it.
+"""A private X desktop: Xvfb on a free display with openbox on it, and on
+request a private D-Bus session bus, as every real desktop has.
 
 Programs run there with a temporary home, are read with xprop and xwininfo,
 driven with real pointer clicks (xdotool), closed through the window manager
@@ -93,13 +94,27 @@ class XSession:
         runtime.mkdir(mode=0o700)
         try:
             display = self._start_server()
-            self.env = {name: value for name, value in os.environ.items() if not name.startswith(("QT_", "XDG_"))}
+            # Nothing of the desktop that runs the tests leaks in: not its
+            # Qt settings, its folders or its session bus.
+            self.env = {name: value for name, value in os.environ.items()
+                        if not name.startswith(("QT_", "XDG_", "DBUS_"))}
             self.env.update(DISPLAY=display, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
                             XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="xcb")
             self._start_window_manager()
         except BaseException:
             self.close()
             raise
+
+    def start_session_bus(self):
+        """A session bus of its own for the programs started after this."""
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address",
+                          "--address=unix:dir=" + self.scratch.name],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        ready, _, _ = select.select([bus.stdout], [], [], START_TIMEOUT)
+        address = bus.stdout.readline().strip() if ready else ""
+        if not address:
+            raise AssertionError("dbus-daemon did not report its address")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def close(self):
         for process in reversed(self.processes):
