@@ -58,18 +58,20 @@ std::string chooseHistoryDir(const HistoryPlaces &places)
 
 bool historyFilePresent(const std::string &historyDir, std::error_code &error)
 {
+    bool listed = false;
     for (std::filesystem::directory_iterator entry(historyDir, error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->path().filename() == HistoryFileName) {
-            const bool plainFile = entry->is_regular_file(error);
-            if (!error)
-                return plainFile;
+            listed = true;
+            break;
         }
     }
-    if (!error)
+    if (!error && !listed)
         return false;
+    // Listed, or the folder could not be listed: the entry itself tells what
+    // it is, following any links.
     const auto status = std::filesystem::status(historyDir + HistoryFileName, error);
     if (status.type() == std::filesystem::file_type::not_found)
         error.clear();
-    return std::filesystem::is_regular_file(status);
+    return !error && std::filesystem::is_regular_file(status);
 }

@@ -27,11 +27,13 @@ HistoryPlaces historyPlaces();
 std::string chooseHistoryDir(const HistoryPlaces &places);
 
 // Whether the folder holds a plain file named exactly HistoryFileName. Its
-// listing decides: only the name as the file system stores it counts, so
-// "DRAVIK.INI" does not, even where the file system ignores letter case. A
-// folder that cannot be listed (no read permission, no file handles left, an
-// I/O error) may still hold the file, so then the exact name is looked up
-// directly. When that fails too, `error` holds the system's reason and the
-// answer is false; a missing folder, or one that is a plain file, holds no
-// file and is no error.
+// listing decides whether the name is there: only the name as the file system
+// stores it counts, so "DRAVIK.INI" does not, even where the file system
+// ignores letter case. A folder that cannot be listed (no read permission, no
+// file handles left, an I/O error) may still hold the file, so then the exact
+// name is looked up directly. What the entry is, following links, decides the
+// rest. Whenever it cannot be told (the listing and the look-up both fail, a
+// loop of links, a link through a folder that cannot be searched), `error`
+// holds the system's reason and the answer is false. A missing folder, one
+// that is a plain file, and a link to nothing hold no file and are no error.
 bool historyFilePresent(const std::string &historyDir, std::error_code &error);

@@ -119,6 +119,39 @@ TEST_F(HistoryPlaceTest, OnlyTheExactNameOfAPlainFileIsListed)
     EXPECT_EQ(presence(dir), "present");
 }
 
+// What a link named like the file tells, by what it leads to.
+struct LinkCase {
+    const char *name;
+    const char *target; // within the folder
+    const char *presence;
+};
+
+void PrintTo(const LinkCase &c, std::ostream *out) { *out << c.name; }
+
+class LinkNamedLikeTheFile : public HistoryPlaceTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkNamedLikeTheFile, TellsWhatItLeadsTo)
+{
+    const std::string dir = folder("dir") + "/";
+    std::ofstream(dir + "plain") << "x";
+    fs::create_directory(dir + "sub");
+    fs::create_symlink(dir + "loop", dir + "loop");
+    fs::create_symlink(dir + GetParam().target, dir + "dravik.ini");
+
+    EXPECT_EQ(presence(dir), GetParam().presence);
+}
+
+const LinkCase linkCases[] = {
+    {"to_a_plain_file", "plain", "present"},
+    {"to_a_folder", "sub", "absent"},
+    {"to_nothing", "gone", "absent"},
+    {"through_a_plain_file", "plain/more", "absent"},
+    {"to_a_link_to_itself", "loop", "Too many levels of symbolic links"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkNamedLikeTheFile, testing::ValuesIn(linkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(HistoryPlaceTest, AMissingFolderOrAPlainFileHoldsNoFileAndIsNoError)
 {
     EXPECT_EQ(presence(missing("gone") + "/"), "absent");
