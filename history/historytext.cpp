@@ -29,13 +29,17 @@ Line takeLine(std::string_view bytes, std::size_t &at)
 
 } // namespace
 
-bool holdsTenLines(std::string_view bytes)
+TenLinesScan scanTenLines(std::string_view bytes, std::size_t longestLine)
 {
     std::size_t at = 0;
-    bool ended = true;
-    for (int line = 1; line <= LineCount && ended; ++line)
-        ended = takeLine(bytes, at).ended;
-    return ended;
+    for (int line = 1; line <= LineCount; ++line) {
+        const Line taken = takeLine(bytes, at);
+        if (taken.text.size() > longestLine)
+            return {false, line};
+        if (!taken.ended)
+            return {};
+    }
+    return {true, 0};
 }
 
 void readHistoryText(std::string_view bytes, TopFiveTable &table)

@@ -3,6 +3,7 @@
 
 #include "history/toptable.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,25 @@
 // tenth are not read. The amounts are left alone.
 void readHistoryText(std::string_view bytes, TopFiveTable &table);
 
-// Whether the first bytes of a file already hold its ten lines, each with its
-// end, so that reading can stop: the bytes read then give the table that the
-// whole file gives. A CR that ends the tenth line is enough, as whatever
-// follows it is not read.
-bool holdsTenLines(std::string_view bytes);
+// The longest line the game reads, in bytes. A typed name is far shorter:
+// 40,000 letters of up to four bytes each are 160,000 bytes, and the name box
+// takes no more than fits here. A file whose first ten lines hold a longer one
+// is not the game's, and is not read; so whatever a file holds, reading it
+// costs no more than ten such lines.
+inline constexpr std::size_t LongestLine = std::size_t{1} << 20;
+
+// What the first bytes of a file hold of its ten lines.
+struct TenLinesScan {
+    // All ten lines, each with its end, so that reading can stop: the bytes
+    // read then give the table that the whole file gives. A CR that ends the
+    // tenth line is enough, as whatever follows it is not read.
+    bool complete = false;
+    // The first of the ten lines that is longer than the limit, ended or not,
+    // 1 to 10; 0 when none is.
+    int overlongLine = 0;
+};
+
+TenLinesScan scanTenLines(std::string_view bytes, std::size_t longestLine);
 
 // The whole file for the table: each name and money text exactly as held,
 // each followed by CR LF.

@@ -2,6 +2,7 @@
 #include "windows/form2.h"
 
 #include "history/historyfile.h"
+#include "history/historytext.h"
 #include "windows/designpalette.h"
 #include "windows/designunits.h"
 #include "windows/x11taskbar.h"
@@ -15,7 +16,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -96,7 +96,9 @@ void Form2::buildControls()
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(1560, 2760, 1935, 375));
-    Text1->setMaxLength(std::numeric_limits<int>::max());
+    // Far more than anyone types, and no more than the file's reader takes
+    // back: a UTF-16 unit is at most three bytes of UTF-8.
+    Text1->setMaxLength(static_cast<int>(LongestLine / 3));
 
     Command2 = makeButton(this, "Command2", QStringLiteral("Make History"), twipsRect(240, 3240, 2055, 375));
     Command1 = makeButton(this, "Command1", QStringLiteral("Close"), twipsRect(2400, 3240, 1095, 375));
@@ -147,10 +149,34 @@ void Form2::showRows()
     }
 }
 
-void Form2::reportProblem(const QString &message, const HistoryFileProblem &problem)
+QString Form2::problemText(const HistoryFileProblem &problem) const
 {
-    QMessageBox box(QMessageBox::Critical, ErrorTitle, message.arg(problem.file, problem.reason), QMessageBox::Ok,
-                    this);
+    using Kind = HistoryFileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::NotRead:
+        return QStringLiteral("The history could not be read from %1: %2.").arg(problem.file, problem.reason);
+    case Kind::NotSaved:
+        return QStringLiteral("The history could not be saved to %1: %2.").arg(problem.file, problem.reason);
+    case Kind::KeptUnread:
+        return QStringLiteral("The history in %1 could not be read: %2. It was left as it is, and this result was "
+                              "not saved.")
+            .arg(problem.file, problem.reason);
+    case Kind::InUse:
+        return QStringLiteral("The history in %1 is being saved by another copy of the game. This result was not "
+                              "saved; try again.")
+            .arg(problem.file);
+    case Kind::Outranked:
+        return QStringLiteral("The history in %1 has changed since this window opened, and %2 no longer beats its "
+                              "fifth result. This result was not saved.")
+            .arg(problem.file)
+            .arg(AvailMoney);
+    }
+    return problem.reason;
+}
+
+void Form2::reportProblem(const HistoryFileProblem &problem)
+{
+    QMessageBox box(QMessageBox::Critical, ErrorTitle, problemText(problem), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -164,9 +190,7 @@ void Form2::Form_Load()
     if (const auto problem = LoadTopFive(table)) {
         // Told once the window is on the screen, so the player sees the rows
         // it is about.
-        QTimer::singleShot(0, this, [this, problem = *problem] {
-            reportProblem(QStringLiteral("The history could not be read from %1: %2."), problem);
-        });
+        QTimer::singleShot(0, this, [this, problem = *problem] { reportProblem(problem); });
     }
     showRows();
     Command2->setEnabled(AvailMoney > table.TopScores[TopRowCount]);
@@ -178,14 +202,16 @@ void Form2::Command2_Click()
         QMessageBox::critical(this, ErrorTitle, QStringLiteral("Please fill your name..!"));
         return;
     }
-    InsertResult(table, Text1->text().toStdString(), AvailMoney);
-    showRows();
-    if (const auto problem = SaveTopFive(table)) {
-        reportProblem(problem->keptUnread ? QStringLiteral("The history in %1 could not be read: %2. It was left as "
-                                                           "it is, and this result was not saved.")
-                                          : QStringLiteral("The history could not be saved to %1: %2."),
-                      problem.value());
+    const auto problem = recordResult(table, Text1->text().toStdString(), AvailMoney);
+    if (problem && problem->kind == HistoryFileProblem::Kind::InUse) {
+        // Nothing was read or written, so the window stays as it was for the
+        // player to try again.
+        reportProblem(*problem);
+        return;
     }
+    showRows();
+    if (problem)
+        reportProblem(*problem);
     Text1->clear();
     Command2->setEnabled(false);
 }

@@ -32,7 +32,8 @@ protected:
 private:
     void buildControls();
     void showRows();
-    void reportProblem(const QString &message, const HistoryFileProblem &problem);
+    QString problemText(const HistoryFileProblem &problem) const;
+    void reportProblem(const HistoryFileProblem &problem);
 
     // Event handlers.
     void Form_Load();

@@ -5,6 +5,7 @@
 #include "tests/support/temporaryhome.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_P(FileBehindPermissions, RowsAreNeverLost)
         ASSERT_TRUE(saveProblem.has_value());
         EXPECT_EQ(saveProblem->file, home.historyFile());
         EXPECT_EQ(saveProblem->reason, QString::fromUtf8(GetParam().readProblem));
-        EXPECT_TRUE(saveProblem->keptUnread);
+        EXPECT_EQ(saveProblem->kind, HistoryFileProblem::Kind::KeptUnread);
         EXPECT_EQ(home.readHistory(), AnnaAndBen);
     }
     EXPECT_EQ(QDir(home.configHome()).entryList(QDir::Files), QStringList{QStringLiteral("dravik.ini")});
@@ -75,5 +76,49 @@ const PermissionCase permissionCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, FileBehindPermissions, testing::ValuesIn(permissionCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FolderThatCannotBeListed, HoldingAFolderOfTheFilesNameHoldsNoFile)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(QDir().mkdir(home.historyFile()));
+    const QByteArray config = QFile::encodeName(home.configHome());
+    ASSERT_EQ(::chmod(config.constData(), 0311), 0);
+
+    TopFiveTable table;
+    const auto problem = LoadTopFive(table);
+    ::chmod(config.constData(), 0700);
+
+    EXPECT_EQ(problem, std::nullopt);
+    EXPECT_EQ(table.TopNames[1], "");
+}
+
+TEST(LinkThroughAFolderThatCannotBeSearched, IsReportedAndNeverReplaced)
+{
+    TemporaryHome home;
+    const QString locked = home.root() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    QFile target(locked + QStringLiteral("/dravik.ini"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(AnnaAndBen);
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), home.historyFile()));
+    const QByteArray lockedName = QFile::encodeName(locked);
+    ASSERT_EQ(::chmod(lockedName.constData(), 0600), 0);
+
+    TopFiveTable table;
+    const auto problem = LoadTopFive(table);
+    const auto recordProblem = recordResult(table, "UL", 300);
+    ::chmod(lockedName.constData(), 0700);
+
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->file, home.historyFile());
+    EXPECT_EQ(problem->reason, QStringLiteral("Permission denied"));
+    ASSERT_TRUE(recordProblem.has_value());
+    EXPECT_EQ(recordProblem->kind, HistoryFileProblem::Kind::KeptUnread);
+    EXPECT_EQ(recordProblem->reason, problem->reason);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), AnnaAndBen);
+    EXPECT_EQ(QFileInfo(home.historyFile()).symLinkTarget(), target.fileName());
+}
 
 } // namespace

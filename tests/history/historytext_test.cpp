@@ -77,7 +77,7 @@ TEST_P(ReadingAFile, StopsOnlyWhereMoreBytesChangeNothing)
     const std::string_view bytes = GetParam().bytes;
     for (std::size_t size = 0; size <= bytes.size(); ++size) {
         const std::string_view start = bytes.substr(0, size);
-        if (holdsTenLines(start)) {
+        if (scanTenLines(start, LongestLine).complete) {
             TopFiveTable table;
             readHistoryText(start, table);
             EXPECT_EQ(readLines(table), GetParam().lines) << "reading stopped after " << size << " bytes";
@@ -88,33 +88,43 @@ TEST_P(ReadingAFile, StopsOnlyWhereMoreBytesChangeNothing)
 INSTANTIATE_TEST_SUITE_P(Files, ReadingAFile, testing::ValuesIn(readCases),
                          RowName);
 
-struct HoldsCase {
+// The first bytes of a file against a limit of four bytes a line.
+constexpr std::size_t FourBytes = 4;
+
+struct ScanCase {
     const char *name;
     std::string bytes;
-    bool holds;
+    bool complete;
+    int overlongLine;
 };
 
-void PrintTo(const HoldsCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const ScanCase &c, std::ostream *out) { *out << c.name; }
 
-class FirstBytes : public testing::TestWithParam<HoldsCase> {};
+class FirstBytes : public testing::TestWithParam<ScanCase> {};
 
-TEST_P(FirstBytes, HoldTenLinesOnlyWithTheTenthLineEnd)
+TEST_P(FirstBytes, HoldTenLinesOnlyWithTheTenthLineEndAndNoLineTooLong)
 {
-    EXPECT_EQ(holdsTenLines(GetParam().bytes), GetParam().holds);
+    const TenLinesScan scan = scanTenLines(GetParam().bytes, FourBytes);
+    EXPECT_EQ(scan.complete, GetParam().complete);
+    EXPECT_EQ(scan.overlongLine, GetParam().overlongLine);
 }
 
-const HoldsCase holdsCases[] = {
-    {"the_games_own_file", annaAndBen, true},
-    {"tenth_line_without_its_end", annaAndBen.substr(0, annaAndBen.size() - 2), false},
-    {"tenth_line_ended_by_its_cr", annaAndBen.substr(0, annaAndBen.size() - 1), true},
-    {"nine_cr_lf_count_as_nine", "a\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", false},
-    {"cr_of_the_ninth_end_without_its_lf", "a\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r", false},
-    {"ten_lone_crs", "\r\r\r\r\r\r\r\r\r\r", true},
-    {"lf_then_cr_counts_as_two", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\n\r", true},
-    {"empty", "", false},
+const ScanCase scanCases[] = {
+    {"the_games_own_file", annaAndBen, true, 0},
+    {"tenth_line_without_its_end", annaAndBen.substr(0, annaAndBen.size() - 2), false, 0},
+    {"tenth_line_ended_by_its_cr", annaAndBen.substr(0, annaAndBen.size() - 1), true, 0},
+    {"nine_cr_lf_count_as_nine", "a\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", false, 0},
+    {"cr_of_the_ninth_end_without_its_lf", "a\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r", false, 0},
+    {"ten_lone_crs", "\r\r\r\r\r\r\r\r\r\r", true, 0},
+    {"lf_then_cr_counts_as_two", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\n\r", true, 0},
+    {"empty", "", false, 0},
+    {"first_line_one_byte_too_long_before_its_end", "Annab", false, 1},
+    {"third_line_too_long", "a\r\n1\r\nBenjamin\r\n", false, 3},
+    {"tenth_line_too_long", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n 12345", false, 10},
+    {"long_line_past_the_tenth_is_not_read", annaAndBen + "Benjamin\r\n", true, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, FirstBytes, testing::ValuesIn(holdsCases),
+INSTANTIATE_TEST_SUITE_P(Files, FirstBytes, testing::ValuesIn(scanCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HistoryText, WritesEveryLineAsHeldWithCrLf)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "history/historyfile.h"
 #include "rules/deck.h"
 #include "tests/support/messageboxcloser.h"
 #include "tests/support/qtestmain.h"
@@ -11,11 +12,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -89,6 +92,7 @@ class Form2Test : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void opensFromTheGameMenuAndStopsTheGame();
     void offerAndMoney_data();
     void offerAndMoney();
@@ -102,11 +106,21 @@ private slots:
     void laterOpeningWithoutTheFileStartsEmpty();
     void keyboard();
     void saveFailureIsReportedAndTheWindowGoesOn();
+    void unreadFileIsReportedAndNeverReplaced_data();
     void unreadFileIsReportedAndNeverReplaced();
+    void twoCopiesKeepBothRecords();
+    void fileLockedByAnotherCopyLeavesTheWindowToTryAgain();
+    void resultOutrankedSinceTheOpeningIsReported();
+    void longestNameReadsBack();
     void layout_data();
     void layout();
     void looks();
+
+private:
+    UnexpectedBoxGuard unexpectedBoxes;
 };
+
+void Form2Test::initTestCase() { qApp->installEventFilter(&unexpectedBoxes); }
 
 void Form2Test::opensFromTheGameMenuAndStopsTheGame()
 {
@@ -347,7 +361,8 @@ void Form2Test::saveFailureIsReportedAndTheWindowGoesOn()
 
     QVERIFY(closer.seen.has_value());
     QCOMPARE(closer.seen->text,
-             QStringLiteral("The history could not be saved to %1/dravik.ini: Not a directory.").arg(plain));
+             QStringLiteral("The history could not be saved to %1/dravik.ini: no lock file could be made beside it.")
+                 .arg(plain));
     QCOMPARE(closer.seen->title, QStringLiteral("Error Message"));
     QCOMPARE(closer.seen->icon, QMessageBox::Critical);
     QCOMPARE(window.rows(), (QStringList{"Eve", " 100", "", " 0", "", " 0", "", " 0", "", " 0"}));
@@ -358,20 +373,58 @@ void Form2Test::saveFailureIsReportedAndTheWindowGoesOn()
     QVERIFY(window.game.isEnabled());
 }
 
+// History files that cannot be read, each made in the given home; the reason
+// the system gives, when it is known.
+void Form2Test::unreadFileIsReportedAndNeverReplaced_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("an I/O error") << "memory" << QString();
+    QTest::newRow("45 links in a row") << "link chain" << "Too many levels of symbolic links";
+    QTest::newRow("one endless line") << "endless line" << "line 1 is longer than 1048576 bytes";
+}
+
 void Form2Test::unreadFileIsReportedAndNeverReplaced()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+
     HistoryOnGame window(100);
     window.close(false);
-    // Reading this process's memory from address 0 fails with an I/O error.
-    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), window.home.historyFile()));
+    const QString history = window.home.historyFile();
+    QString target = history;
+    if (file == QLatin1String("memory")) {
+        // Reading this process's memory from address 0 fails with an I/O error.
+        target = QStringLiteral("/proc/self/mem");
+        QVERIFY(QFile::link(target, history));
+    } else if (file == QLatin1String("link chain")) {
+        target = window.home.root() + QStringLiteral("/target");
+        QVERIFY(window.home.writeHistory(AnnaAndBen));
+        QVERIFY(QFile::rename(history, target));
+        QString next = target;
+        for (int link = 1; link < 45; ++link) {
+            const QString name = window.home.root() + QStringLiteral("/link%1").arg(link);
+            QVERIFY(QFile::link(next, name));
+            next = name;
+        }
+        QVERIFY(QFile::link(next, history));
+    } else {
+        QVERIFY(window.home.writeHistory(QByteArray()));
+        QVERIFY(QFile::resize(history, qint64(1) << 30));
+    }
+    const QFileInfo before(target);
 
     MessageBoxCloser opening;
     window.open();
 
     QTRY_VERIFY(opening.seen.has_value());
-    const QString readPrefix = QStringLiteral("The history could not be read from %1: ").arg(window.home.historyFile());
+    const QString readPrefix = QStringLiteral("The history could not be read from %1: ").arg(history);
     QVERIFY(opening.seen->text.startsWith(readPrefix));
     QVERIFY(opening.seen->text.endsWith(QLatin1Char('.')));
+    const QString seenReason = opening.seen->text.sliced(readPrefix.size()).chopped(1);
+    if (!reason.isEmpty())
+        QCOMPARE(seenReason, reason);
     QCOMPARE(opening.seen->icon, QMessageBox::Critical);
     QCOMPARE(window.rows(), emptyRows());
     QVERIFY(window.makeHistory()->isEnabled());
@@ -381,19 +434,100 @@ void Form2Test::unreadFileIsReportedAndNeverReplaced()
     window.makeHistory()->click();
 
     QVERIFY(record.seen.has_value());
-    const QString reason = opening.seen->text.sliced(readPrefix.size()).chopped(1);
     QCOMPARE(record.seen->text, QStringLiteral("The history in %1 could not be read: %2. It was left as it is, and "
                                                "this result was not saved.")
-                                    .arg(window.home.historyFile(), reason));
+                                    .arg(history, seenReason));
     QCOMPARE(record.seen->title, QStringLiteral("Error Message"));
     QCOMPARE(record.seen->icon, QMessageBox::Critical);
-    QCOMPARE(QFileInfo(window.home.historyFile()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    const QFileInfo after(target);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+    QCOMPARE(QFileInfo(history).isSymLink(), file != QLatin1String("endless line"));
     QCOMPARE(window.rows(), (QStringList{"Eve", " 100", "", " 0", "", " 0", "", " 0", "", " 0"}));
     QCOMPARE(window.nameBox()->text(), QString());
     QVERIFY(!window.makeHistory()->isEnabled());
 
     window.close(true);
     QVERIFY(window.game.isEnabled());
+}
+
+// Two copies of the game, each with its history window open on one file.
+void Form2Test::twoCopiesKeepBothRecords()
+{
+    HistoryOnGame first(300, AnnaAndBen);
+    ClockSeededReals random;
+    Form1 otherGame(random);
+    otherGame.AvailMoney = 200;
+    const std::unique_ptr<Form2> second(new Form2(otherGame, otherGame.AvailMoney));
+    second->show();
+
+    second->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("Bob"));
+    second->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    first.nameBox()->setText(QStringLiteral("Alice"));
+    first.makeHistory()->click();
+
+    const QStringList both{"Alice", " 300", "Anna", " 215", "Bob", " 200", "Ben", " 130", "", " 0"};
+    QCOMPARE(first.rows(), both);
+    QCOMPARE(first.home.readHistory(),
+             QByteArray("Alice\r\n 300\r\nAnna\r\n 215\r\nBob\r\n 200\r\nBen\r\n 130\r\n\r\n 0\r\n"));
+}
+
+void Form2Test::fileLockedByAnotherCopyLeavesTheWindowToTryAgain()
+{
+    HistoryOnGame window(300, AnnaAndBen);
+    QLockFile otherCopy(window.home.historyFile() + QStringLiteral(".lock"));
+    QVERIFY(otherCopy.tryLock(0));
+    window.nameBox()->setText(QStringLiteral("Cleo"));
+
+    MessageBoxCloser closer;
+    window.makeHistory()->click();
+
+    QVERIFY(closer.seen.has_value());
+    QCOMPARE(closer.seen->text, QStringLiteral("The history in %1 is being saved by another copy of the game. This "
+                                               "result was not saved; try again.")
+                                    .arg(window.home.historyFile()));
+    QCOMPARE(window.home.readHistory(), AnnaAndBen);
+    QCOMPARE(window.rows(), (QStringList{"Anna", " 215", "Ben", " 130", "", " 0", "", " 0", "", " 0"}));
+    QCOMPARE(window.nameBox()->text(), QStringLiteral("Cleo"));
+    QVERIFY(window.makeHistory()->isEnabled());
+
+    otherCopy.unlock();
+    window.makeHistory()->click();
+    QCOMPARE(window.home.readHistory(),
+             QByteArray("Cleo\r\n 300\r\nAnna\r\n 215\r\nBen\r\n 130\r\n\r\n 0\r\n\r\n 0\r\n"));
+}
+
+void Form2Test::resultOutrankedSinceTheOpeningIsReported()
+{
+    HistoryOnGame window(300, AnnaAndBen);
+    const QByteArray fiveAbove("A\r\n 900\r\nB\r\n 800\r\nC\r\n 700\r\nD\r\n 600\r\nE\r\n 300\r\n");
+    QVERIFY(window.home.writeHistory(fiveAbove));
+    window.nameBox()->setText(QStringLiteral("Cleo"));
+
+    MessageBoxCloser closer;
+    window.makeHistory()->click();
+
+    QVERIFY(closer.seen.has_value());
+    QCOMPARE(closer.seen->text, QStringLiteral("The history in %1 has changed since this window opened, and 300 no "
+                                               "longer beats its fifth result. This result was not saved.")
+                                    .arg(window.home.historyFile()));
+    QCOMPARE(window.home.readHistory(), fiveAbove);
+    QCOMPARE(window.rows(), (QStringList{"A", " 900", "B", " 800", "C", " 700", "D", " 600", "E", " 300"}));
+    QVERIFY(!window.makeHistory()->isEnabled());
+}
+
+// The name box takes no more than the file's reader takes back, however long
+// the name pasted into it.
+void Form2Test::longestNameReadsBack()
+{
+    HistoryOnGame window(100);
+    window.nameBox()->setText(QString(4 << 20, QChar(0x6771)));
+    window.makeHistory()->click();
+
+    TopFiveTable table;
+    QCOMPARE(LoadTopFive(table), std::nullopt);
+    QCOMPARE(QString::fromStdString(table.TopNames[1]), QString(window.nameBox()->maxLength(), QChar(0x6771)));
+    QVERIFY(window.nameBox()->maxLength() >= 40000);
 }
 
 void Form2Test::layout_data()
