@@ -18,11 +18,12 @@
 void readHistoryText(std::string_view bytes, TopFiveTable &table);
 
 // The longest line the game reads, in bytes. A typed name is far shorter:
-// 40,000 letters of up to four bytes each are 160,000 bytes, and the name box
-// takes no more than fits here. A file whose first ten lines hold a longer one
-// is not the game's, and is not read; so whatever a file holds, reading it
-// costs no more than ten such lines.
-inline constexpr std::size_t LongestLine = std::size_t{1} << 20;
+// the name box takes no more than fits here, and 40,000 letters of up to four
+// bytes each are 160,000 bytes. A file whose first ten lines hold a longer one
+// is not the game's, and is not read; so reading any file costs no more than
+// ten such lines, and the window shows even those in a fraction of a second
+// (a line of a gigabyte once overflowed the text layout and crashed it).
+inline constexpr std::size_t LongestLine = std::size_t{256} << 10;
 
 // What the first bytes of a file hold of its ten lines.
 struct TenLinesScan {

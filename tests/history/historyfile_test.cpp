@@ -467,7 +467,7 @@ TEST_F(HistoryFileTest, OneEndlessLineIsReportedAfterAFewReadsAndNeverReplaced)
     EXPECT_LE(read.calls, 20);
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->kind, HistoryFileProblem::Kind::NotRead);
-    EXPECT_EQ(problem->reason, QStringLiteral("line 1 is longer than 1048576 bytes"));
+    EXPECT_EQ(problem->reason, QStringLiteral("line 1 is longer than 262144 bytes"));
     EXPECT_EQ(table.TopNames[1], "");
 
     const auto recordProblem = recordResult(table, "Cleo", 300);

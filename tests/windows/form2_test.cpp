@@ -382,7 +382,7 @@ void Form2Test::unreadFileIsReportedAndNeverReplaced_data()
 
     QTest::newRow("an I/O error") << "memory" << QString();
     QTest::newRow("45 links in a row") << "link chain" << "Too many levels of symbolic links";
-    QTest::newRow("one endless line") << "endless line" << "line 1 is longer than 1048576 bytes";
+    QTest::newRow("one endless line") << "endless line" << "line 1 is longer than 262144 bytes";
 }
 
 void Form2Test::unreadFileIsReportedAndNeverReplaced()
