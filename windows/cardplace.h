@@ -7,7 +7,8 @@
 // A place on the table for one card. It draws its picture unscaled at its
 // top-left corner and fills the rest with its back colour. Unlike a disabled
 // QLabel it never greys the card: a card that has been opened stays crisp.
-// It reports a click only while enabled and visible.
+// It reports a click only for a left button pressed and released on it while
+// it is enabled and visible.
 class CardPlace : public QWidget {
     Q_OBJECT
 
@@ -24,9 +25,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Sizing sizing;
     QPixmap shown;
+    bool leftPressedHere = false;
 };

@@ -7,7 +7,8 @@
 
 namespace {
 
-// The designed face, then faces with its metrics, then a common sans serif.
+// The designed face; then Arial, and Liberation Sans, which has Arial's
+// metrics; then a common sans serif.
 const QStringList DesignFamilies{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                                  QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 

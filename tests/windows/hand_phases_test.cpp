@@ -13,6 +13,9 @@ using enum Suit;
 
 namespace {
 
+// The ways a player may press the mouse on a card.
+enum class Gesture { LeftClick, RightClick, ReleasedOffTheCard, PressedBeforeStart };
+
 // What a hand comes to, from its six cards (the dealer's three, then the
 // player's) and whether the player took the third card.
 struct ExpectedHand {
@@ -104,13 +107,52 @@ private slots:
         QCOMPARE(game->controls.message->text(), QStringLiteral("Click the card to open"));
     }
 
-    void aHiddenThirdPlaceTakesNoClick()
+    // A card opens only to a left button pressed and released on it, while it
+    // may be opened. The test tools deliver a release to the widget given, as
+    // Qt does to the one that took the press, wherever the pointer is.
+    void onlyALeftClickOnTheCardOpensIt_data()
     {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<Gesture>("gesture");
+        QTest::newRow("hidden third place") << 6 << Gesture::LeftClick;
+        QTest::newRow("right click") << 4 << Gesture::RightClick;
+        QTest::newRow("released over the other card") << 5 << Gesture::ReleasedOffTheCard;
+        QTest::newRow("pressed before Start") << 4 << Gesture::PressedBeforeStart;
+    }
+
+    void onlyALeftClickOnTheCardOpensIt()
+    {
+        QFETCH(int, number);
+        QFETCH(Gesture, gesture);
+        const GameControls &controls = game->controls;
+        CardPlace *place = controls.picture(number);
+
         game->cards.deal({1, 2, 3, 4, 5, 6});
-        game->controls.click(game->controls.command1);
-        game->controls.click(game->controls.picture(6));
-        QVERIFY(game->controls.showsBack(6));
-        QVERIFY(game->controls.picture(6)->isEnabled());
+        if (gesture == Gesture::PressedBeforeStart) {
+            QTest::mousePress(place, Qt::LeftButton);
+            QTest::keyClick(controls.command1, Qt::Key_Space);
+            QCOMPARE(controls.command1->text(), QStringLiteral("Show"));
+            QTest::mouseRelease(place, Qt::LeftButton);
+        } else {
+            controls.click(controls.command1);
+        }
+        if (gesture == Gesture::LeftClick)
+            controls.click(place);
+        if (gesture == Gesture::RightClick)
+            QTest::mouseClick(place, Qt::RightButton);
+        if (gesture == Gesture::ReleasedOffTheCard) {
+            CardPlace *other = controls.picture(9 - number);
+            const QPoint overOther = place->mapFromGlobal(other->mapToGlobal(other->rect().center()));
+            QTest::mousePress(place, Qt::LeftButton);
+            QTest::mouseRelease(place, Qt::LeftButton, {}, overOther);
+        }
+
+        QVERIFY(controls.showsBack(number));
+        QVERIFY(place->isEnabled());
+        if (place->isVisible()) {
+            controls.click(place);
+            QVERIFY(controls.showsFace(number));
+        }
     }
 
     void theTwoCardsDecideWhatMayFollow_data()

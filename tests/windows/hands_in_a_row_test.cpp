@@ -8,7 +8,8 @@ class HandsInARowTest : public OpenGameTest {
     Q_OBJECT
 
 private slots:
-    // Each first hand sets one flag of the hand. The second hand is a draw,
+    // Each first hand sets one flag of the hand, and locks the bet bar until
+    // the next. The second hand, its second card opened first, is a draw,
     // 5 against 5, as long as no flag is left over: a dealer's third card
     // would give it 9, a natural on either side would decide it, and the
     // player's third card would bring the player down to 2.
@@ -59,11 +60,17 @@ private slots:
         else
             controls.click(controls.command1);
         const int money = game->form.AvailMoney;
+        QVERIFY(controls.bar->isEnabled());
 
         game->startHand({"5s", "Jh", "4c", "2d", "3h", "7c"});
         QCOMPARE(controls.message->text(), QStringLiteral("Click the card to open"));
         QCOMPARE(controls.messageColour(), colourBeforeAnyResult);
-        game->showHand();
+        // The second card first: one open card decides nothing yet.
+        controls.click(controls.picture(5));
+        QVERIFY(controls.showsFace(5));
+        QVERIFY(!controls.command1->isEnabled() && !controls.command2->isEnabled());
+        controls.click(controls.picture(4));
+        controls.click(controls.command1);
         QCOMPARE(controls.message->text(), QStringLiteral("Draw"));
         QCOMPARE(int{game->form.AvailMoney}, money);
         QVERIFY(!controls.picture(3)->isVisible());

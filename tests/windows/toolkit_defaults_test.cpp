@@ -7,7 +7,9 @@
 
 #include <QContextMenuEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ namespace {
 constexpr double ReadableContrast = 4.5;
 constexpr double ReadableDisabledContrast = 3.0;
 
-// A dark theme's colours: pale text on dark faces.
+// A dark theme's colours: pale text on dark faces, and a selection of its own.
 QPalette darkTheme()
 {
     QPalette palette(QColor(49, 54, 59), QColor(49, 54, 59));
@@ -31,8 +33,18 @@ QPalette darkTheme()
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(role, pale);
     palette.setColor(QPalette::Base, QColor(35, 38, 41));
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    palette.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
     return palette;
 }
+
+// Qt fills each colour that the program's palette leaves open from the
+// desktop theme's palette, as the style polishes it.
+class DarkThemeStyle : public QProxyStyle {
+public:
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override { palette = darkTheme(); }
+};
 
 // Relative luminance and contrast ratio after the WCAG guidelines.
 double luminance(const QColor &colour)
@@ -83,13 +95,13 @@ double captionContrast(QWidget *control)
     return best;
 }
 
-// The offscreen platform has no theme to turn dark, so the dark colours stand
-// as the program's palette, as a dark theme's would; then comes what main
+// The offscreen platform has no theme to turn dark, so a style brings in the
+// dark colours where a dark theme's would come from; then comes what main
 // does before it makes the game window.
 struct DarkDesktop {
     DarkDesktop()
     {
-        QApplication::setPalette(darkTheme());
+        QApplication::setStyle(new DarkThemeStyle);
         useDesignPalette();
     }
 };
@@ -199,6 +211,41 @@ private slots:
             QVERIFY(label != nullptr);
             QCOMPARE(commonest(label->grab().toImage()), windowBack);
         }
+    }
+
+    // The name box shows its selection as the classic white on navy: every
+    // pixel of the selection lies between those two colours, both of which
+    // are there.
+    void selectedNameIsWhiteOnNavy()
+    {
+        GameOnADarkDesktop game;
+        Form2 *history = game.openHistory();
+        QVERIFY(history != nullptr);
+        auto *name = history->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        QVERIFY(name != nullptr);
+        name->setText(QStringLiteral("Quorvan"));
+        name->selectAll();
+
+        const QColor navy(0, 0, 128);
+        const QImage box = name->grab().toImage();
+        QRect selection;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                if (box.pixelColor(x, y) == navy)
+                    selection |= QRect(x, y, 1, 1);
+        QVERIFY2(selection.width() > 20, "no navy selection");
+        bool white = false;
+        for (int y = selection.top(); y <= selection.bottom(); ++y) {
+            for (int x = selection.left(); x <= selection.right(); ++x) {
+                const QColor seen = box.pixelColor(x, y);
+                white = white || seen == Qt::white;
+                // On the line from navy to white red and green rise together
+                // from 0, blue from 128 at half their pace.
+                const bool between = seen.red() == seen.green() && std::abs(2 * seen.blue() - 256 - seen.red()) <= 3;
+                QVERIFY2(between, qPrintable(QStringLiteral("%1 at %2, %3").arg(seen.name()).arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(white, "no white text");
     }
 
     // Qt's scroll bar offers "Scroll here", "Top", "Bottom" … on a right
