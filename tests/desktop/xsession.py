@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""A private X desktop: Xvfb on a free display with openbox on it, and on
-request a private D-Bus session bus, as every real desktop has.
+"""A private X desktop: Xvfb on a free display with openbox on it, and a
+private D-Bus session bus, as every real desktop has.
 
 Programs run there with a temporary home, are read with xprop and xwininfo,
 driven with real pointer clicks (xdotool), closed through the window manager
@@ -9,6 +9,7 @@ is ended by its process id when the session closes, and dies with the test if
 the test itself is killed.
 """
 
+import contextlib
 import ctypes
 import os
 import re
@@ -69,8 +70,8 @@ def stop_process(process):
 
 
 class XSession:
-    """Xvfb and openbox, and the programs started on them. env is the
-    environment for a program on this desktop."""
+    """Xvfb, openbox and a session bus, and the programs started on them. env
+    is the environment for a program on this desktop."""
 
     def __init__(self):
         self.processes = []
@@ -100,13 +101,16 @@ class XSession:
                         if not name.startswith(("QT_", "XDG_", "DBUS_"))}
             self.env.update(DISPLAY=display, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
                             XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="xcb")
+            self._start_session_bus()
             self._start_window_manager()
         except BaseException:
             self.close()
             raise
 
-    def start_session_bus(self):
-        """A session bus of its own for the programs started after this."""
+    def _start_session_bus(self):
+        # Without one, libdbus in every Qt program starts a bus of its own
+        # through dbus-launch where that is installed, writes it down in the
+        # program's home and leaves it running.
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address",
                           "--address=unix:dir=" + self.scratch.name],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -117,12 +121,37 @@ class XSession:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def close(self):
+        """Ends every program started here, and fails when some program that
+        they started in turn outlives them; that one is ended too."""
         for process in reversed(self.processes):
             stop_process(process)
         self.processes.clear()
-        if self.scratch:
+        if not self.scratch:
+            return
+        try:
+            wait_for("the programs that ran on this desktop to end", lambda: not self._survivors(), STOP_TIMEOUT)
+        except AssertionError as timeout:
+            survivors = self._survivors()
+            for pid in survivors:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, signal.SIGTERM)
+            raise AssertionError(f"{timeout}: {', '.join(survivors.values())}") from None
+        finally:
             self.scratch.cleanup()
             self.scratch = None
+
+    def _survivors(self):
+        """The running processes whose environment names a folder of this
+        session, by process id: those started on this desktop or by them."""
+        marker = self.scratch.name.encode()
+        survivors = {}
+        for entry in Path("/proc").iterdir():
+            try:
+                if entry.name.isdigit() and marker in (entry / "environ").read_bytes():
+                    survivors[int(entry.name)] = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode().strip()
+            except OSError:
+                continue
+        return survivors
 
     def spawn(self, args, **options):
         """Starts a program that the session ends when it closes."""
