@@ -70,12 +70,16 @@ class HistoryTest(DesktopTest):
         wait_for("the history window to close", lambda: history not in desktop.clients())
         self.deal()
 
-        # Opened again it stands at its own place, not where it was moved,
-        # and "Close" lets the game go on as well.
-        history = self.open_history(self.game_menu)
-        self.assertAtItsPlaceOffTaskBar(history)
-        desktop.click(*CLOSE_BUTTON)
-        wait_for("the history window to close", lambda: history not in desktop.clients())
+        # Opened again it stands at its own place, not where it was moved, and
+        # "Close" lets the game go on as well: clicked, or pressed with Space,
+        # as the window opens active with the focus on "Close".
+        for name, close in (("a click on Close", lambda: desktop.click(*CLOSE_BUTTON)),
+                            ("Space", lambda: desktop.x("xdotool", "key", "space"))):
+            with self.subTest(name):
+                history = self.open_history(self.game_menu)
+                self.assertAtItsPlaceOffTaskBar(history)
+                close()
+                wait_for("the history window to close", lambda: history not in desktop.clients())
         desktop.click(*self.game_menu)
         self.open_menu_entries(3)
 
