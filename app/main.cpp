@@ -21,14 +21,13 @@ const char *variable(const char *name)
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// Why the game has no display to open its windows on, or nothing when it has
-// one. Qt itself aborts with advice about reinstalling when it finds no
+// Why the game has no X display to open its windows on, or nothing when it
+// has one. Qt itself aborts with advice about reinstalling when it finds no
 // display, so this is asked before Qt starts.
 std::optional<std::string> missingDisplay()
 {
-    // A platform named outright is Qt's to open and to report on, and a
-    // Wayland session brings its own display.
-    if (variable("QT_QPA_PLATFORM") || variable("WAYLAND_DISPLAY"))
+    // A platform named outright is Qt's to open and to report on.
+    if (variable("QT_QPA_PLATFORM"))
         return std::nullopt;
 
     const std::string advice = "start the game from a desktop session, or set DISPLAY to a running X server";
@@ -52,6 +51,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vorkel: %s\n", problem->c_str());
         return 1;
     }
+    // The windows' places and their staying off the task bar are X's, so the
+    // game runs on X, through XWayland on a Wayland desktop, unless a
+    // platform is named outright.
+    if (!variable("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vorkel.png")));

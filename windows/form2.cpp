@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ QFrame *makeLine(QWidget *parent, const char *name, QPoint from, QPoint to)
 } // namespace
 
 Form2::Form2(QWidget &game, const std::int16_t &AvailMoney)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , game(game)
     , AvailMoney(AvailMoney)
 {
@@ -86,6 +87,11 @@ Form2::Form2(QWidget &game, const std::int16_t &AvailMoney)
     buildControls();
     setGeometry(ClientArea);
     setFixedSize(ClientArea.size());
+    // Transient for the game, so that every window manager keeps it above the
+    // game it disables. A dialog, as Qt tells the window manager only a
+    // dialog's owner; and no Qt parent, which would disable it with the game.
+    create();
+    windowHandle()->setTransientParent(game.windowHandle());
     keepOffTaskbar(*this);
 
     Form_Load();

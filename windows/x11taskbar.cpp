@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "windows/x11taskbar.h"
 
-#include <QEvent>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+// The action and the source indication of a _NET_WM_STATE request: add the
+// state, asked by an ordinary application.
+constexpr std::uint32_t NetWmStateAdd = 1;
+constexpr std::uint32_t FromApplication = 1;
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
@@ -21,27 +27,15 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-bool hasState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t netWmState, xcb_atom_t state)
-{
-    const auto cookie = xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-    if (!reply || reply->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
-    for (int i = 0; i < count; ++i) {
-        if (atoms[i] == state)
-            return true;
-    }
-    return false;
-}
-
-// Qt sends the show event before it maps the window, and when it maps it
-// keeps the window-state atoms it finds that are not its own.
-class SkipTaskbarOnShow : public QObject {
+// Asks the window manager for the state once the window is mapped, by a
+// message to the root window. Writing the window's state property before it
+// is mapped would do on paper, but under icewm Qt then takes the window to
+// lie a title bar lower than it does, and opens every menu that much too low.
+// The window manager drops the state whenever the window is withdrawn, so it
+// is asked again at every map.
+class SkipTaskbarWhenMapped : public QObject, public QAbstractNativeEventFilter {
 public:
-    SkipTaskbarOnShow(xcb_connection_t *connection, QWidget *window)
+    SkipTaskbarWhenMapped(xcb_connection_t *connection, QWidget *window)
         : QObject(window)
         , connection(connection)
         , netWmState(internAtom(connection, "_NET_WM_STATE"))
@@ -49,21 +43,40 @@ public:
     {
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            const auto window = static_cast<xcb_window_t>(static_cast<QWidget *>(watched)->winId());
-            if (!hasState(connection, window, netWmState, skipTaskbar)) {
-                xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, netWmState, XCB_ATOM_ATOM, 32, 1,
-                                    &skipTaskbar);
-                xcb_flush(connection);
-            }
-        }
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY)
+            return false;
+        const auto mapped = static_cast<const xcb_map_notify_event_t *>(message)->window;
+        if (mapped == static_cast<QWidget *>(parent())->internalWinId())
+            askForSkipTaskbar(mapped);
         return false;
     }
 
 private:
+    void askForSkipTaskbar(xcb_window_t window)
+    {
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+        if (!geometry)
+            return;
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = window;
+        request.type = netWmState;
+        request.data.data32[0] = NetWmStateAdd;
+        request.data.data32[1] = skipTaskbar;
+        request.data.data32[3] = FromApplication;
+        xcb_send_event(connection, 0, geometry->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&request));
+        xcb_flush(connection);
+    }
+
     xcb_connection_t *connection;
     xcb_atom_t netWmState;
     xcb_atom_t skipTaskbar;
@@ -76,5 +89,5 @@ void keepOffTaskbar(QWidget &window)
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return;
-    window.installEventFilter(new SkipTaskbarOnShow(x11->connection(), &window));
+    qGuiApp->installNativeEventFilter(new SkipTaskbarWhenMapped(x11->connection(), &window));
 }

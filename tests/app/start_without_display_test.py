@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The game started where it has no display: one line on standard error that
-says what is wrong and what to do, and exit status 1, not Qt's abort. A
+"""The game started where it has no X display: one line on standard error
+that says what is wrong and what to do, and exit status 1, not Qt's abort. A
 platform named outright is left to Qt."""
 
 import os
@@ -39,6 +39,9 @@ class StartWithoutDisplayTest(unittest.TestCase):
         cases = (
             ("no display at all", {}, "vorkel: no display found; " + ADVICE),
             ("variables set but empty", {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""},
+             "vorkel: no display found; " + ADVICE),
+            # The game runs on X alone, through XWayland on a Wayland desktop.
+            ("a Wayland display but no X display", {"WAYLAND_DISPLAY": "wayland-0"},
              "vorkel: no display found; " + ADVICE),
             ("a display no server answers", {"DISPLAY": display},
              f"vorkel: cannot open the display {display}; " + ADVICE),

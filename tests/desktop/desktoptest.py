@@ -198,13 +198,27 @@ class DesktopTest(unittest.TestCase):
 
         allowed = self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS")
         self.assertIn("_NET_WM_ACTION_CLOSE", allowed)
-        self.assertFalse(allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                    "_NET_WM_ACTION_MAXIMIZE_VERT"}, "the window manager offers to resize")
+        refused = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+        if not self.desktop.wm.resizes_on_request:
+            refused.add("_NET_WM_ACTION_RESIZE")
+        self.assertFalse(allowed & refused, "the window manager offers to resize")
 
-        self.desktop.x("xdotool", "windowsize", str(window), str(size[0] + 50), str(size[1] + 50))
+        # A player's drag on the frame's lower right corner, and where the
+        # window manager refuses them, a program's request.
+        frame = self.desktop.window_info(self.desktop.frame(window))
+        corner = (frame["left"] + frame["width"] - 1, frame["top"] + frame["height"] - 1)
+        self.desktop.drag(corner, (50, 50))
+        self.desktop.park_pointer()
+        if not self.desktop.wm.resizes_on_request:
+            self.desktop.x("xdotool", "windowsize", str(window), str(size[0] + 50), str(size[1] + 50))
         time.sleep(NOTHING_HAPPENS_WAIT)
         info = self.desktop.window_info(window)
-        self.assertEqual((info["width"], info["height"]), size, "size after a request to resize")
+        self.assertEqual((info["width"], info["height"]), size, "size after a drag on the frame's corner")
 
     def assertOffTaskBar(self, window):
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(window, "_NET_WM_STATE"))
+        """The window manager is asked to leave the window off its task bar,
+        and it has: icewm's shows no button (of this window or another)."""
+        wait_for("the window manager to leave the window off the task bar",
+                 lambda: "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(window, "_NET_WM_STATE"))
+        if self.desktop.task_pane() is not None:
+            wait_for("a task bar with no button", lambda: not self.desktop.task_pane().ink_runs())

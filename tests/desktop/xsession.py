@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
-"""A private X desktop: Xvfb on a free display with openbox on it, and on
-request a private D-Bus session bus, as every real desktop has.
+"""A private X desktop: Xvfb on a free display with a window manager on it,
+openbox or icewm as VORKEL_WINDOW_MANAGER says (openbox when unset), and a
+private D-Bus session bus, as every real desktop has.
 
 Programs run there with a temporary home, are read with xprop and xwininfo,
-driven with real pointer clicks (xdotool), closed through the window manager
-(wmctrl) and pictured with ImageMagick's import. Every process started here
-is ended by its process id when the session closes, and dies with the test if
-the test itself is killed.
+driven with real pointer clicks and keys (xdotool), closed through the window
+manager (wmctrl) and pictured with ImageMagick's import. Every process started
+here is ended by its process id when the session closes, and dies with the
+test if the test itself is killed.
 """
 
+import contextlib
 import ctypes
 import os
 import re
@@ -17,6 +19,7 @@ import signal
 import subprocess
 import tempfile
 import time
+from dataclasses import dataclass
 from pathlib import Path
 
 from shot import Shot
@@ -31,8 +34,31 @@ STEP_TIMEOUT = 2.0
 STOP_TIMEOUT = 2.0
 COMMAND_TIMEOUT = 10.0
 POLL_INTERVAL = 0.02
+# A drag moves the pointer in this many steps, as a hand would.
+DRAG_STEPS = 5
 
-RC_FILE = Path(__file__).with_name("openbox-rc.xml")
+
+@dataclass(frozen=True)
+class WindowManager:
+    """A window manager as the tests expect it: the command that starts it
+    with its settings from a file here, and where it differs."""
+    command: list
+    # Whether it grants another program's request to resize a window whose
+    # hints fix its size, and says so in the window's allowed actions. A
+    # player's drag on the frame changes no such window under either.
+    resizes_on_request: bool
+    # Whether it minimises a window that asks for no minimise box.
+    minimises_any_window: bool
+
+
+WINDOW_MANAGERS = {
+    "openbox": WindowManager(
+        ["openbox", "--sm-disable", "--config-file", str(Path(__file__).with_name("openbox-rc.xml"))],
+        resizes_on_request=False, minimises_any_window=True),
+    "icewm": WindowManager(
+        ["icewm", "--config=" + str(Path(__file__).with_name("icewm-preferences"))],
+        resizes_on_request=True, minimises_any_window=False),
+}
 
 _PR_SET_PDEATHSIG = 1
 
@@ -69,10 +95,12 @@ def stop_process(process):
 
 
 class XSession:
-    """Xvfb and openbox, and the programs started on them. env is the
-    environment for a program on this desktop."""
+    """Xvfb, a window manager and a session bus, and the programs started on
+    them. env is the environment for a program on this desktop."""
 
     def __init__(self):
+        self.window_manager = os.environ.get("VORKEL_WINDOW_MANAGER", "openbox")
+        self.wm = WINDOW_MANAGERS[self.window_manager]
         self.processes = []
         self.scratch = None
         self.env = None
@@ -100,13 +128,16 @@ class XSession:
                         if not name.startswith(("QT_", "XDG_", "DBUS_"))}
             self.env.update(DISPLAY=display, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
                             XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="xcb")
+            self._start_session_bus()
             self._start_window_manager()
         except BaseException:
             self.close()
             raise
 
-    def start_session_bus(self):
-        """A session bus of its own for the programs started after this."""
+    def _start_session_bus(self):
+        # Without one, libdbus in every Qt program starts a bus of its own
+        # through dbus-launch where that is installed, writes it down in the
+        # program's home and leaves it running.
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address",
                           "--address=unix:dir=" + self.scratch.name],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -117,12 +148,37 @@ class XSession:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def close(self):
+        """Ends every program started here, and fails when some program that
+        they started in turn outlives them; that one is ended too."""
         for process in reversed(self.processes):
             stop_process(process)
         self.processes.clear()
-        if self.scratch:
+        if not self.scratch:
+            return
+        try:
+            wait_for("the programs that ran on this desktop to end", lambda: not self._survivors(), STOP_TIMEOUT)
+        except AssertionError as timeout:
+            survivors = self._survivors()
+            for pid in survivors:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, signal.SIGTERM)
+            raise AssertionError(f"{timeout}: {', '.join(survivors.values())}") from None
+        finally:
             self.scratch.cleanup()
             self.scratch = None
+
+    def _survivors(self):
+        """The running processes whose environment names a folder of this
+        session, by process id: those started on this desktop or by them."""
+        marker = self.scratch.name.encode()
+        survivors = {}
+        for entry in Path("/proc").iterdir():
+            try:
+                if entry.name.isdigit() and marker in (entry / "environ").read_bytes():
+                    survivors[int(entry.name)] = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode().strip()
+            except OSError:
+                continue
+        return survivors
 
     def spawn(self, args, **options):
         """Starts a program that the session ends when it closes."""
@@ -161,14 +217,15 @@ class XSession:
                 os.close(write_end)
 
     def _start_window_manager(self):
-        # openbox keeps a log under its home; the programs' home stays theirs.
-        wm_home = Path(self.scratch.name, "openbox")
+        # The window manager keeps its files under a home of its own; the
+        # programs' home stays theirs.
+        wm_home = Path(self.scratch.name, self.window_manager)
         wm_home.mkdir()
-        self.spawn(["openbox", "--sm-disable", "--config-file", str(RC_FILE)],
+        self.spawn(self.wm.command,
                    env=dict(self.env, HOME=str(wm_home), XDG_CONFIG_HOME=str(wm_home / ".config")),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("openbox to manage the screen", lambda: self.property(None, "_NET_SUPPORTING_WM_CHECK"),
-                 START_TIMEOUT)
+        wait_for(f"{self.window_manager} to manage the screen",
+                 lambda: self.property(None, "_NET_SUPPORTING_WM_CHECK"), START_TIMEOUT)
 
     # --- reading the X server -------------------------------------------
 
@@ -204,7 +261,7 @@ class XSession:
         return [int(field, 16) for field in value.split(",")] if value else None
 
     def window_info(self, window):
-        """Place on the screen, size, map state and parent of a window."""
+        """Place on the screen, size, map state, parent and root of a window."""
         text = self.x("xwininfo", "-children", "-id", str(window)) + self.x("xwininfo", "-id", str(window))
         if "Map State" not in text:
             raise AssertionError(f"window {window:#x} is gone")
@@ -216,6 +273,7 @@ class XSession:
             "height": int(field("Height")),
             "viewable": field("Map State") == "IsViewable",
             "parent": int(field("Parent window id"), 16),
+            "root": int(field("Root window id"), 16),
         }
 
     def clients(self):
@@ -232,17 +290,41 @@ class XSession:
         """Asks the window manager to close a window, as its close box does."""
         self.x("wmctrl", "-i", "-c", hex(window))
 
-    def close_button(self, window):
-        """The centre of the close button that openbox draws on the window's
-        title bar: the rightmost square button above the window."""
+    def frame(self, window):
+        """The window manager's frame around a window: its ancestor that is a
+        child of the root window."""
         info = self.window_info(window)
-        tree = self.x("xwininfo", "-tree", "-id", str(info["parent"]))
-        boxes = (map(int, box) for box in re.findall(r"(\d+)x(\d+)[+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+)", tree))
-        buttons = [(x, y, w) for w, h, x, y in boxes if w == h and 8 <= w <= 32 and y < info["top"]]
+        while info["parent"] != info["root"]:
+            window = info["parent"]
+            info = self.window_info(window)
+        return window
+
+    def close_button(self, window):
+        """The centre of the close button on the window's title bar."""
+        info = self.window_info(window)
+        tree = self.x("xwininfo", "-tree", "-id", str(self.frame(window)))
+        geometry = re.compile(r"(\d+)x(\d+)[+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+)")
+        boxes = [(line, *map(int, found.groups())) for line in tree.splitlines() if (found := geometry.search(line))]
+        if self.window_manager == "icewm":
+            # icewm names the parts of its frames.
+            buttons = [(x, y, w, h) for line, w, h, x, y in boxes if '"Close":' in line]
+        else:
+            # openbox's buttons are the small squares above the window; the
+            # close button is the rightmost.
+            buttons = [(x, y, w, h) for _line, w, h, x, y in boxes if w == h and 8 <= w <= 32 and y < info["top"]]
         if not buttons:
-            raise AssertionError("openbox drew no buttons on the title bar")
-        x, y, size = max(buttons)
-        return x + size // 2, y + size // 2
+            raise AssertionError(f"{self.window_manager} drew no close button on the title bar")
+        x, y, width, height = max(buttons)
+        return x + width // 2, y + height // 2
+
+    def task_pane(self):
+        """A picture of the part of the task bar that holds the programs'
+        buttons, bare without them: the window that icewm names "TaskPane".
+        None under openbox, which has no task bar."""
+        if self.window_manager != "icewm":
+            return None
+        (pane,) = map(int, self.x("xdotool", "search", "--name", "^TaskPane$").split())
+        return self.shot_of(pane)
 
     # --- the pointer ----------------------------------------------------
 
@@ -255,6 +337,15 @@ class XSession:
     def click(self, x, y):
         self.move_pointer(x, y)
         self.x("xdotool", "click", "1")
+
+    def drag(self, start, by):
+        """Drags with the left button pressed from start, by (dx, dy)."""
+        self.move_pointer(*start)
+        self.x("xdotool", "mousedown", "1")
+        for step in range(1, DRAG_STEPS + 1):
+            self.x("xdotool", "mousemove", "--sync", str(start[0] + by[0] * step // DRAG_STEPS),
+                   str(start[1] + by[1] * step // DRAG_STEPS))
+        self.x("xdotool", "mouseup", "1")
 
     def park_pointer(self):
         self.move_pointer(*POINTER_REST)

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -127,6 +128,7 @@ void Form2Test::opensFromTheGameMenuAndStopsTheGame()
     TemporaryHome home;
     ClockSeededReals random;
     Form1 game(random);
+    game.show();
     auto *historyCommand = game.findChild<QAction *>(QStringLiteral("mn_history"));
     QVERIFY(historyCommand != nullptr);
 
@@ -139,6 +141,10 @@ void Form2Test::opensFromTheGameMenuAndStopsTheGame()
     }
     QVERIFY(history != nullptr);
     QVERIFY(history->isVisible());
+    // Owned by the game window as the window manager sees it, but no child of
+    // it, which the game's disabling would disable too.
+    QCOMPARE(history->windowHandle()->transientParent(), game.windowHandle());
+    QCOMPARE(history->windowModality(), Qt::NonModal);
     QVERIFY(history->parent() == nullptr);
     QVERIFY(!game.isEnabled());
     QVERIFY(history->isEnabled());
