@@ -293,19 +293,9 @@ INSTANTIATE_TEST_SUITE_P(Files, RecordIntoTheFileNow, testing::ValuesIn(recordCa
 
 TEST_F(HistoryFileTest, FileThatCannotBeToldThereIsReportedAndNeverReplaced)
 {
-    // More links in a row than the system follows.
-    const QString target = home.root() + QStringLiteral("/target");
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(AnnaAndBen);
-    file.close();
-    QString next = target;
-    for (int link = 1; link < 45; ++link) {
-        const QString name = home.root() + QStringLiteral("/link%1").arg(link);
-        ASSERT_TRUE(QFile::link(next, name));
-        next = name;
-    }
-    ASSERT_TRUE(QFile::link(next, home.historyFile()));
+    const auto target = home.writeHistoryBehindLinks(AnnaAndBen, 45);
+    ASSERT_TRUE(target.has_value());
+    const QString firstLinkTarget = QFileInfo(home.historyFile()).symLinkTarget();
     TopFiveTable table;
 
     const auto problem = LoadTopFive(table);
@@ -321,9 +311,10 @@ TEST_F(HistoryFileTest, FileThatCannotBeToldThereIsReportedAndNeverReplaced)
     EXPECT_EQ(recordProblem->kind, HistoryFileProblem::Kind::KeptUnread);
     EXPECT_EQ(recordProblem->reason, problem->reason);
     EXPECT_EQ(table.TopNames[1], "Cleo");
+    QFile file(*target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), AnnaAndBen);
-    EXPECT_EQ(QFileInfo(home.historyFile()).symLinkTarget(), next);
+    EXPECT_EQ(QFileInfo(home.historyFile()).symLinkTarget(), firstLinkTarget);
 }
 
 TEST_F(HistoryFileTest, LockLeftByACopyThatDiedIsTakenOver)

@@ -40,6 +40,27 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
+    // Makes the history file the first of `links` symbolic links in a row to
+    // a file that holds `bytes`, and returns that file's name: more links
+    // than the system follows leave the file there but out of reach.
+    std::optional<QString> writeHistoryBehindLinks(const QByteArray &bytes, int links) const
+    {
+        const QString target = root() + QStringLiteral("/target");
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return std::nullopt;
+        QString next = target;
+        for (int link = links - 1; link >= 1; --link) {
+            const QString name = root() + QStringLiteral("/link%1").arg(link);
+            if (!QFile::link(next, name))
+                return std::nullopt;
+            next = name;
+        }
+        if (!QFile::link(next, historyFile()))
+            return std::nullopt;
+        return target;
+    }
+
     // The file's bytes, or nothing when there is no file.
     std::optional<QByteArray> readHistory() const
     {

@@ -69,6 +69,16 @@ public:
         return texts;
     }
 
+    // Types the name, presses "Make History" and returns what the message
+    // box it showed said, if it showed one.
+    std::optional<SeenBox> record(const QString &name)
+    {
+        nameBox()->setText(name);
+        MessageBoxCloser closer;
+        makeHistory()->click();
+        return closer.seen;
+    }
+
     // Clicks "Close" or the close box and lets the window go.
     void close(bool byCloseBox)
     {
@@ -221,14 +231,13 @@ void Form2Test::emptyNameIsRefusedThenANameIsRecorded()
 {
     HistoryOnGame window(300, AnnaAndBen);
 
-    MessageBoxCloser closer;
-    window.makeHistory()->click();
+    const auto seen = window.record(QString());
 
-    QVERIFY(closer.seen.has_value());
-    QCOMPARE(closer.seen->text, QStringLiteral("Please fill your name..!"));
-    QCOMPARE(closer.seen->title, QStringLiteral("Error Message"));
-    QCOMPARE(closer.seen->icon, QMessageBox::Critical);
-    QCOMPARE(closer.seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->text, QStringLiteral("Please fill your name..!"));
+    QCOMPARE(seen->title, QStringLiteral("Error Message"));
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(window.makeHistory()->isEnabled());
     QCOMPARE(window.home.readHistory(), AnnaAndBen);
 
@@ -361,16 +370,13 @@ void Form2Test::saveFailureIsReportedAndTheWindowGoesOn()
     window.close(false);
     window.open();
 
-    window.nameBox()->setText(QStringLiteral("Eve"));
-    MessageBoxCloser closer;
-    window.makeHistory()->click();
-
-    QVERIFY(closer.seen.has_value());
-    QCOMPARE(closer.seen->text,
+    const auto seen = window.record(QStringLiteral("Eve"));
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->text,
              QStringLiteral("The history could not be saved to %1/dravik.ini: no lock file could be made beside it.")
                  .arg(plain));
-    QCOMPARE(closer.seen->title, QStringLiteral("Error Message"));
-    QCOMPARE(closer.seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->title, QStringLiteral("Error Message"));
+    QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(window.rows(), (QStringList{"Eve", " 100", "", " 0", "", " 0", "", " 0", "", " 0"}));
     QCOMPARE(window.nameBox()->text(), QString());
     QVERIFY(!window.makeHistory()->isEnabled());
@@ -405,16 +411,9 @@ void Form2Test::unreadFileIsReportedAndNeverReplaced()
         target = QStringLiteral("/proc/self/mem");
         QVERIFY(QFile::link(target, history));
     } else if (file == QLatin1String("link chain")) {
-        target = window.home.root() + QStringLiteral("/target");
-        QVERIFY(window.home.writeHistory(AnnaAndBen));
-        QVERIFY(QFile::rename(history, target));
-        QString next = target;
-        for (int link = 1; link < 45; ++link) {
-            const QString name = window.home.root() + QStringLiteral("/link%1").arg(link);
-            QVERIFY(QFile::link(next, name));
-            next = name;
-        }
-        QVERIFY(QFile::link(next, history));
+        const auto behindLinks = window.home.writeHistoryBehindLinks(AnnaAndBen, 45);
+        QVERIFY(behindLinks.has_value());
+        target = *behindLinks;
     } else {
         QVERIFY(window.home.writeHistory(QByteArray()));
         QVERIFY(QFile::resize(history, qint64(1) << 30));
@@ -435,16 +434,13 @@ void Form2Test::unreadFileIsReportedAndNeverReplaced()
     QCOMPARE(window.rows(), emptyRows());
     QVERIFY(window.makeHistory()->isEnabled());
 
-    window.nameBox()->setText(QStringLiteral("Eve"));
-    MessageBoxCloser record;
-    window.makeHistory()->click();
-
-    QVERIFY(record.seen.has_value());
-    QCOMPARE(record.seen->text, QStringLiteral("The history in %1 could not be read: %2. It was left as it is, and "
-                                               "this result was not saved.")
-                                    .arg(history, seenReason));
-    QCOMPARE(record.seen->title, QStringLiteral("Error Message"));
-    QCOMPARE(record.seen->icon, QMessageBox::Critical);
+    const auto recorded = window.record(QStringLiteral("Eve"));
+    QVERIFY(recorded.has_value());
+    QCOMPARE(recorded->text, QStringLiteral("The history in %1 could not be read: %2. It was left as it is, and "
+                                            "this result was not saved.")
+                                 .arg(history, seenReason));
+    QCOMPARE(recorded->title, QStringLiteral("Error Message"));
+    QCOMPARE(recorded->icon, QMessageBox::Critical);
     const QFileInfo after(target);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.lastModified(), before.lastModified());
@@ -483,15 +479,12 @@ void Form2Test::fileLockedByAnotherCopyLeavesTheWindowToTryAgain()
     HistoryOnGame window(300, AnnaAndBen);
     QLockFile otherCopy(window.home.historyFile() + QStringLiteral(".lock"));
     QVERIFY(otherCopy.tryLock(0));
-    window.nameBox()->setText(QStringLiteral("Cleo"));
 
-    MessageBoxCloser closer;
-    window.makeHistory()->click();
-
-    QVERIFY(closer.seen.has_value());
-    QCOMPARE(closer.seen->text, QStringLiteral("The history in %1 is being saved by another copy of the game. This "
-                                               "result was not saved; try again.")
-                                    .arg(window.home.historyFile()));
+    const auto seen = window.record(QStringLiteral("Cleo"));
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->text, QStringLiteral("The history in %1 is being saved by another copy of the game. This "
+                                        "result was not saved; try again.")
+                             .arg(window.home.historyFile()));
     QCOMPARE(window.home.readHistory(), AnnaAndBen);
     QCOMPARE(window.rows(), (QStringList{"Anna", " 215", "Ben", " 130", "", " 0", "", " 0", "", " 0"}));
     QCOMPARE(window.nameBox()->text(), QStringLiteral("Cleo"));
@@ -508,15 +501,12 @@ void Form2Test::resultOutrankedSinceTheOpeningIsReported()
     HistoryOnGame window(300, AnnaAndBen);
     const QByteArray fiveAbove("A\r\n 900\r\nB\r\n 800\r\nC\r\n 700\r\nD\r\n 600\r\nE\r\n 300\r\n");
     QVERIFY(window.home.writeHistory(fiveAbove));
-    window.nameBox()->setText(QStringLiteral("Cleo"));
 
-    MessageBoxCloser closer;
-    window.makeHistory()->click();
-
-    QVERIFY(closer.seen.has_value());
-    QCOMPARE(closer.seen->text, QStringLiteral("The history in %1 has changed since this window opened, and 300 no "
-                                               "longer beats its fifth result. This result was not saved.")
-                                    .arg(window.home.historyFile()));
+    const auto seen = window.record(QStringLiteral("Cleo"));
+    QVERIFY(seen.has_value());
+    QCOMPARE(seen->text, QStringLiteral("The history in %1 has changed since this window opened, and 300 no "
+                                        "longer beats its fifth result. This result was not saved.")
+                             .arg(window.home.historyFile()));
     QCOMPARE(window.home.readHistory(), fiveAbove);
     QCOMPARE(window.rows(), (QStringList{"A", " 900", "B", " 800", "C", " 700", "D", " 600", "E", " 300"}));
     QVERIFY(!window.makeHistory()->isEnabled());
